@@ -1,0 +1,502 @@
+#include "core/frmMDI.h"
+
+#include "core/errors.h"
+#include "core/frmAbout.h"
+#include "core/frmCommSetup.h"
+#include "core/shared_state.h"
+#include "link/link.h"
+#include "platform/folders.h"
+#include "platform/help.h"
+#include "platform/pictures.h"
+#include "platform/strings.h"
+#include "platform/twips.h"
+#include "platform/ui_seam.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStatusBar>
+#include <QToolBar>
+
+namespace varn {
+
+std::int16_t frmMDI::nLoadForm = 0;
+bool frmMDI::bChange = false;
+std::int16_t frmMDI::nUpDownCompare = 0;
+QString frmMDI::sCurrentMacType_Upload;
+bool frmMDI::bMonitorUnload = false;
+
+namespace {
+
+frmMDI* g_mdi = nullptr;
+
+struct ButtonDef {
+    const char* key;
+    bool separator;
+    bool check;
+    const char* picture;
+    int tooltip;
+};
+
+// Toolbar buttons 1..12.
+const ButtonDef kButtons[12] = {
+    { "split05", true, false, nullptr, 0 },
+    { "New", false, false, "New", 133 },
+    { "Open", false, false, "Open", 134 },
+    { "Save", false, false, "Save", 136 },
+    { "split09", true, false, nullptr, 0 },
+    { "Upload", false, false, "Upload", 146 },
+    { "Download", false, false, "Download", 147 },
+    { "split01", true, false, nullptr, 0 },
+    { "MonitorStart", false, false, "MonitorStart", 149 },
+    { "split02", true, false, nullptr, 0 },
+    { "KP", false, true, "KP_OFF", 151 },
+    { "PowerSaving", false, true, "PS_OFF", 152 },
+};
+
+} // namespace
+
+QIcon fImageList1(const QString& key) { return QIcon(platform::LoadResPicture(key)); }
+
+frmMDI::frmMDI(QWidget* parent)
+    : QMainWindow(parent)
+{
+    g_mdi = this;
+    MDIForm_Initialize();
+    setObjectName(QStringLiteral("frmMDI"));
+    setProperty("Tag", QStringLiteral("0"));
+    // The caption is the program's name in every language.
+    setWindowTitle(QStringLiteral("VARN SET"));
+    setWindowIcon(QIcon(platform::LoadResPicture(QStringLiteral("PROGRAM_ICON"))));
+    // Sizeable and minimizable, but not maximizable.
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+        | Qt::WindowCloseButtonHint);
+    resize(platform::twips(11880), platform::twips(8190));
+
+    m_mdi = new QMdiArea(this);
+    // The client area holds other windows, not controls of this one.
+    m_mdi->setProperty("varnForm", true);
+    m_mdi->setBackground(QColor(128, 128, 128));
+    setCentralWidget(m_mdi);
+    connect(m_mdi, &QMdiArea::subWindowActivated, this, &frmMDI::onSubWindowActivated);
+
+    buildMenus();
+    buildToolbar();
+    buildStatusBar();
+    MDIForm_Load();
+
+    if (QScreen* s = QGuiApplication::primaryScreen()) {
+        const QRect r = s->availableGeometry();
+        move(r.center() - rect().center());
+    }
+}
+
+frmMDI::~frmMDI()
+{
+    StatusBar1().listener = nullptr;
+    if (g_mdi == this)
+        g_mdi = nullptr;
+}
+
+frmMDI* frmMDI::instance() { return g_mdi; }
+
+void frmMDI::MDIForm_Initialize()
+{
+    fResetSharedState();
+    nLoadForm = 0;
+    bChange = false;
+    nUpDownCompare = 0;
+    sCurrentMacType_Upload.clear();
+    bMonitorUnload = false;
+    fSetLineEventHandler(MSComm1_OnComm);
+}
+
+void frmMDI::buildMenus()
+{
+    menuBar()->setNativeMenuBar(false);
+    mFile = new QMenu(this);
+    mNew = mFile->addAction(QString());
+    mNew->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    mOpen = mFile->addAction(QString());
+    mOpen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    mFile->addSeparator();
+    mExit = mFile->addAction(QString());
+
+    mTool = new QMenu(this);
+    mUpload = mTool->addAction(QString());
+    mUpload->setShortcut(QKeySequence(Qt::Key_F11));
+
+    mMonitor = new QMenu(this);
+    mMonitoring = mMonitor->addAction(QString());
+    mMonitoring->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
+    mMonitor->menuAction()->setVisible(false);
+    mMonitor->menuAction()->setEnabled(false);
+
+    mSetting = new QMenu(this);
+    mCommSetting = mSetting->addAction(QString());
+    mCommSetting->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_U));
+
+    mHelp = new QMenu(this);
+    mQDHelp = mHelp->addAction(QString());
+    mQDHelp->setShortcut(QKeySequence(Qt::Key_F1));
+    mQDHelp->setVisible(false);
+    mQDHelp->setEnabled(false);
+    mAbout = mHelp->addAction(QString());
+
+    connect(mNew, &QAction::triggered, this, &frmMDI::mNew_Click);
+    connect(mOpen, &QAction::triggered, this, &frmMDI::mOpen_Click);
+    connect(mExit, &QAction::triggered, this, &frmMDI::mExit_Click);
+    connect(mUpload, &QAction::triggered, this, &frmMDI::mUpload_Click);
+    connect(mCommSetting, &QAction::triggered, this, &frmMDI::mCommSetting_Click);
+    connect(mQDHelp, &QAction::triggered, this, &frmMDI::mQDHelp_Click);
+    connect(mAbout, &QAction::triggered, this, &frmMDI::mAbout_Click);
+
+    m_ownMenus = { mFile, mTool, mMonitor, mSetting, mHelp };
+    refreshMenuBar();
+}
+
+void frmMDI::LoadMenuCaptions()
+{
+    using platform::LoadResString;
+    mFile->setTitle(LoadResString(127));
+    mNew->setText(LoadResString(133));
+    mOpen->setText(LoadResString(134));
+    mExit->setText(LoadResString(138));
+    mTool->setTitle(LoadResString(129));
+    mUpload->setText(LoadResString(146));
+    mMonitor->setTitle(LoadResString(130));
+    mMonitoring->setText(LoadResString(149));
+    mSetting->setTitle(LoadResString(131));
+    mCommSetting->setText(LoadResString(103));
+    mHelp->setTitle(LoadResString(132));
+    mQDHelp->setText(LoadResString(153));
+    mAbout->setText(LoadResString(101));
+}
+
+void frmMDI::buildToolbar()
+{
+    Toolbar1 = new QToolBar(this);
+    Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
+    Toolbar1->setMovable(false);
+    Toolbar1->setFloatable(false);
+    Toolbar1->setIconSize(QSize(32, 32));
+    Toolbar1->toggleViewAction()->setVisible(false);
+    setContextMenuPolicy(Qt::NoContextMenu);
+    addToolBar(Qt::TopToolBarArea, Toolbar1);
+    m_buttons.resize(13);
+    for (int i = 0; i < 12; ++i) {
+        const ButtonDef& d = kButtons[i];
+        QAction* a = nullptr;
+        if (d.separator) {
+            a = Toolbar1->addSeparator();
+        } else {
+            a = Toolbar1->addAction(fImageList1(QString::fromLatin1(d.picture)), QString::fromLatin1(d.key));
+            a->setCheckable(d.check);
+            const QString key = QString::fromLatin1(d.key);
+            connect(a, &QAction::triggered, this, [this, key] { Toolbar1_ButtonClick(key); });
+        }
+        a->setData(QString::fromLatin1(d.key));
+        m_buttons[i + 1] = a;
+    }
+    // Hidden from the start.
+    m_buttons[1]->setVisible(false);
+    m_buttons[11]->setVisible(false);
+    m_buttons[12]->setVisible(false);
+}
+
+void frmMDI::buildStatusBar()
+{
+    m_panels.resize(5);
+    const char* const keys[5] = { nullptr, nullptr, "FuncSel", "ModeSel", "ProcessBar" };
+    for (int p = 1; p <= 4; ++p) {
+        auto* l = new QLabel(this);
+        l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        l->setMinimumWidth(p == 4 ? 200 : 140);
+        if (keys[p])
+            l->setObjectName(QString::fromLatin1(keys[p]));
+        statusBar()->addWidget(l, p == 4 ? 1 : 0);
+        m_panels[p] = l;
+        l->setText(StatusBar1().text(p));
+    }
+    StatusBar1().listener = [this](int panel, const QString& text) {
+        if (panel >= 1 && panel <= 4 && m_panels[panel])
+            m_panels[panel]->setText(text);
+    };
+}
+
+QLabel* frmMDI::statusPanel(int panel) const
+{
+    return (panel >= 1 && panel <= 4) ? m_panels[panel] : nullptr;
+}
+
+void frmMDI::MDIForm_Load()
+{
+    LoadMenuCaptions();
+    StatusBar1().setText(kPanelModel, QString());
+    StatusBar1().setText(kPanelProgress, QString());
+    fShowCommStatus();
+    for (int i : { 4, 7, 9, 10 })
+        m_buttons[i]->setVisible(false);
+    for (int i : { 2, 3, 4, 6, 7, 9, 11, 12 })
+        m_buttons[i]->setToolTip(platform::LoadResString(kButtons[i - 1].tooltip));
+}
+
+void frmMDI::MDIForm_Activate()
+{
+    // Nothing to do beyond what the window flags already say: the window
+    // can be resized and minimized but not maximized.
+}
+
+void frmMDI::changeEvent(QEvent* e)
+{
+    QMainWindow::changeEvent(e);
+    if (e->type() == QEvent::ActivationChange && isActiveWindow())
+        MDIForm_Activate();
+    // A window manager may still maximize through its own means; undo it.
+    if (e->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMaximized))
+        setWindowState(windowState() & ~Qt::WindowMaximized);
+}
+
+QAction* frmMDI::button(int index) const
+{
+    return (index >= 1 && index <= 12) ? m_buttons[index] : nullptr;
+}
+
+QAction* frmMDI::button(const QString& key) const
+{
+    for (int i = 1; i <= 12; ++i)
+        if (m_buttons[i] && m_buttons[i]->data().toString() == key)
+            return m_buttons[i];
+    return nullptr;
+}
+
+void frmMDI::Toolbar1_ButtonClick(const QString& key)
+{
+    static const struct {
+        const char* key;
+        const char* childCommand;
+    } table[] = {
+        { "New", "mNew_Click" },
+        { "Open", "mOpenSetting_Click" },
+        { "Save", "mSaveSetting_Click" },
+        { "Upload", "mUpload_Click" },
+        { "Download", "mDownload_Click" },
+        { "MonitorStart", "mMonitoring_Click" },
+        { "KP", "mKP_Click" },
+        { "PowerSaving", "mPowerSaving_Click" },
+    };
+    for (const auto& row : table) {
+        if (key != QLatin1String(row.key))
+            continue;
+        if (platform::Form* child = activeChild()) {
+            // The active settings window's command of that name; a window
+            // without it ignores the key.
+            QMetaObject::invokeMethod(child, row.childCommand, Qt::DirectConnection);
+            return;
+        }
+        if (key == QLatin1String("New"))
+            mNew_Click();
+        else if (key == QLatin1String("Open"))
+            mOpen_Click();
+        else if (key == QLatin1String("Upload"))
+            mUpload_Click();
+        return;
+    }
+}
+
+QMdiSubWindow* frmMDI::addChild(platform::Form* child, bool maximized)
+{
+    auto* sub = new QMdiSubWindow(m_mdi);
+    sub->setProperty("varnForm", true);
+    sub->setWidget(child);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    if (maximized)
+        sub->setWindowFlags(Qt::SubWindow | Qt::FramelessWindowHint);
+    m_mdi->addSubWindow(sub);
+    if (maximized)
+        sub->showMaximized();
+    else
+        sub->show();
+    m_mdi->setActiveSubWindow(sub);
+    return sub;
+}
+
+platform::Form* frmMDI::activeChild() const
+{
+    QMdiSubWindow* sub = m_mdi->activeSubWindow();
+    if (!sub || !sub->isVisible())
+        return nullptr;
+    return qobject_cast<platform::Form*>(sub->widget());
+}
+
+QList<platform::Form*> frmMDI::children() const
+{
+    QList<platform::Form*> out;
+    for (QMdiSubWindow* sub : m_mdi->subWindowList())
+        if (auto* f = qobject_cast<platform::Form*>(sub->widget()))
+            out << f;
+    return out;
+}
+
+void frmMDI::showChild(platform::Form* child)
+{
+    if (!child)
+        return;
+    auto* sub = qobject_cast<QMdiSubWindow*>(child->parentWidget());
+    if (!sub) {
+        child->show();
+        return;
+    }
+    child->show();
+    if (sub->windowFlags() & Qt::FramelessWindowHint)
+        sub->showMaximized();
+    else
+        sub->show();
+    if (frmMDI* m = instance())
+        m->m_mdi->setActiveSubWindow(sub);
+}
+
+void frmMDI::hideChild(platform::Form* child)
+{
+    if (!child)
+        return;
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(child->parentWidget()))
+        sub->hide();
+    else
+        child->hide();
+    if (frmMDI* m = instance())
+        m->refreshMenuBar();
+}
+
+void frmMDI::setActiveChildCaption(const QString& caption)
+{
+    if (platform::Form* child = activeChild())
+        child->setWindowTitle(caption);
+}
+
+void frmMDI::refreshMenuBar()
+{
+    QMenuBar* bar = menuBar();
+    bar->clear();
+    platform::Form* child = activeChild();
+    const QList<QMenu*>& menus = child ? child->menus() : m_ownMenus;
+    for (QMenu* m : menus)
+        bar->addMenu(m);
+}
+
+void frmMDI::onSubWindowActivated(QMdiSubWindow* sub)
+{
+    refreshMenuBar();
+    if (!sub)
+        return;
+    if (auto* f = qobject_cast<platform::Form*>(sub->widget()))
+        f->formActivate();
+}
+
+void frmMDI::mExit_Click()
+{
+    bMonitorUnload = false;
+    close();
+}
+
+bool frmMDI::MDIForm_QueryUnload()
+{
+    const auto answer = platform::ui().message(platform::LoadResString(246), QString(),
+        platform::MsgIcon::Question, platform::MsgButtons::YesNo);
+    if (answer != platform::MsgResult::Yes)
+        return false;
+    if (platform::Form* child = activeChild(); child && child->tag() == QLatin1String("4"))
+        bMonitorUnload = true;
+    // Each child's own close runs; a settings window's Cancel in its save
+    // prompt keeps the whole program running. The monitor window goes
+    // first, so that the settings window it hides is closed after it.
+    QList<platform::Form*> kids = children();
+    std::stable_sort(kids.begin(), kids.end(), [](platform::Form* a, platform::Form* b) {
+        return (a->tag() == QLatin1String("4")) > (b->tag() == QLatin1String("4"));
+    });
+    for (platform::Form* f : kids) {
+        if (!f->unload())
+            return false;
+    }
+    return true;
+}
+
+void frmMDI::MDIForm_Unload()
+{
+    for (platform::Form* f : children())
+        f->unload();
+    platform::fCloseHelp(platform::joinPath(platform::programFolder(), QStringLiteral("Help.chm")));
+    fCommClose();
+}
+
+void frmMDI::closeEvent(QCloseEvent* e)
+{
+    if (m_closing) {
+        e->accept();
+        return;
+    }
+    if (!MDIForm_QueryUnload()) {
+        e->ignore();
+        return;
+    }
+    m_closing = true;
+    MDIForm_Unload();
+    e->accept();
+    QApplication::closeAllWindows();
+}
+
+void frmMDI::mAbout_Click()
+{
+    frmAbout about(this);
+    platform::ui().execModal(about);
+}
+
+void frmMDI::mCommSetting_Click()
+{
+    {
+        frmCommSetup dlg(this);
+        platform::ui().execModal(dlg);
+    }
+    fShowCommStatus();
+}
+
+void frmMDI::mQDHelp_Click()
+{
+    const int lang = platform::systemLangId();
+    const QString file = lang == 1028 ? QStringLiteral("Help_B.chm")
+        : lang == 2052               ? QStringLiteral("Help_C.chm")
+                                     : QStringLiteral("Help_E.chm");
+    platform::fShowHelp(platform::joinPath(platform::programFolder(), file));
+}
+
+void fShowCommStatus()
+{
+    StatusBar1().setText(kPanelComm, QStringLiteral("COM%1 , %2").arg(nComPortNo).arg(sCommSettingText));
+    StatusBar1().setText(kPanelDevice,
+        QStringLiteral("Device ID(Hex) : ")
+            + QString::number(nDeviceID, 16).toUpper().rightJustified(2, QLatin1Char('0')));
+}
+
+void fLockUI(QWidget* form)
+{
+    if (frmMDI* m = frmMDI::instance())
+        for (int i = 1; i <= 12; ++i)
+            m->button(i)->setEnabled(false);
+    platform::setAllControlsEnabled(form, false);
+}
+
+void fUnlockUI(QWidget* form)
+{
+    platform::setAllControlsEnabled(form, true);
+    if (frmMDI* m = frmMDI::instance())
+        for (int i = 1; i <= 12; ++i)
+            m->button(i)->setEnabled(true);
+}
+
+} // namespace varn

@@ -1,0 +1,51 @@
+#pragma once
+// Settings files and the choice of log files. The routines show no messages
+// of their own apart from the overwrite question; they return an error code
+// for the caller to show.
+#include "core/shared_state.h"
+
+#include <QString>
+
+namespace platform {
+class Form;
+}
+
+namespace varn {
+
+class SettingsForm;
+
+// Characters a file name may not contain.
+inline constexpr const char* kInvalidNameChars = "\\/:*?<>|;{}[]~!@#%^()=+";
+
+// Writes the image as the whole content of the file (atomically: the old
+// file stays whole until the new one is complete). Sets bHasFileName and
+// makes the file the window's current file, shown in its caption. The
+// window is `owner`, or the active child window when none is given.
+// 0 or 15.
+int fWriteFile(const QString& path, const SettingsImage& data, platform::Form* owner = nullptr);
+
+// The Save As dialog for settings files, the name check, the overwrite
+// question, then fWriteFile. A cancel gives 0 with bSaveCancelled set.
+// 0, 15 or 16.
+int fSaveFileAs(const SettingsImage& data, platform::Form* owner = nullptr);
+
+// Whether a file name (without its extension) is acceptable.
+bool fIsValidFileName(const QString& name);
+
+// Reads a settings file into nSettingImage. 0, 17 (no such file) or 18
+// (unreadable, or shorter than a settings image).
+int fReadFile(const QString& path);
+
+// The Save As dialog for log files, the name check and the overwrite
+// question; the chosen path is left in `path`. A cancel gives 0 with
+// bSaveCancelled set. 0, 15 or 16.
+int fSelectLogFile(QString& path);
+
+// The folders the program keeps settings files and log files in.
+QString fSampleFolder();
+QString fLogFolder();
+
+// The file name without its folder.
+QString fFileTitle(const QString& path);
+
+} // namespace varn

@@ -1,0 +1,55 @@
+#pragma once
+// The Modbus ASCII master on the serial port: the only way the program
+// reaches an instrument. Every operation runs on the user-interface thread
+// and returns when it is done; while it waits for a reply it serves window
+// events, so timers and clicks run meanwhile. Two exchanges never overlap:
+// an exchange asked for while another waits is refused.
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+
+namespace varn {
+
+// Opens the port with the current communication settings. 0, or 1
+// ("Communication error!") or 2 ("COM port has been opened."), whose
+// message it shows itself.
+std::int16_t fCommOpen();
+
+// Reads `count` holding registers from `address` (function 03). On 0,
+// `reply` holds the reply frame.
+std::int16_t fReadRegisters(std::int32_t station, std::int32_t address, std::uint8_t count, QString& reply,
+    std::int16_t framing);
+
+// Writes one holding register (function 06).
+std::int16_t fWriteRegister(std::int32_t station, std::int32_t address, std::int32_t value, std::int16_t framing);
+
+// Sends the vendor function 0xDD and returns at once; no reply is awaited.
+// False when the frame could not be handed to the port (the port is closed
+// or an exchange is under way): the caller's own step has failed.
+bool fSendCmd_DD(std::int32_t station, std::int16_t framing);
+
+// A pause of twice `ms` milliseconds that serves window events.
+void fDelay(std::int32_t ms);
+
+// Whether the port is open, and closing it (the callers that opened it
+// close it when their operation ends).
+bool fPortOpen();
+void fCommClose();
+
+// Whether an exchange is waiting for its reply right now.
+bool fExchangeBusy();
+
+// The settings text the port is opened with: "9600,n,8,1" for the defaults.
+QString fPortSettingsText();
+
+// Serial line events, numbered as the program shows them (1001..1011).
+// The communication settings window installs the handler that turns them
+// into status texts.
+void fSetLineEventHandler(std::function<void(int)> handler);
+
+// Maps a Qt serial port error to a line event number; 0 for errors that
+// are not line events.
+int fLineEventFromQtError(int qtSerialPortError);
+
+} // namespace varn

@@ -1,0 +1,167 @@
+#include "link/modbus_ascii.h"
+
+namespace varn {
+namespace {
+
+int hexDigit(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    return -1;
+}
+
+void appendHexByte(QByteArray& out, int v)
+{
+    static const char digits[] = "0123456789ABCDEF";
+    out.append(digits[(v >> 4) & 0xF]);
+    out.append(digits[v & 0xF]);
+}
+
+QByteArray payloadOf(int station, int function, int word1, int word2)
+{
+    QByteArray p;
+    appendHexByte(p, station & 0xFF);
+    appendHexByte(p, function & 0xFF);
+    appendHexByte(p, (word1 >> 8) & 0xFF);
+    appendHexByte(p, word1 & 0xFF);
+    appendHexByte(p, (word2 >> 8) & 0xFF);
+    appendHexByte(p, word2 & 0xFF);
+    return p;
+}
+
+} // namespace
+
+std::uint8_t fLrc(const std::uint8_t* bytes, std::size_t n)
+{
+    unsigned sum = 0;
+    for (std::size_t i = 0; i < n; ++i)
+        sum += bytes[i];
+    return static_cast<std::uint8_t>((256 - (sum % 256)) % 256);
+}
+
+int fHexValue(const QByteArray& text, int pos, int len)
+{
+    if (pos < 0 || len <= 0 || pos + len > text.size())
+        return -1;
+    int v = 0;
+    for (int i = 0; i < len; ++i) {
+        const int d = hexDigit(text.at(pos + i));
+        if (d < 0)
+            return -1;
+        v = v * 16 + d;
+    }
+    return v;
+}
+
+QByteArray fAsciiFrame(const QByteArray& payloadHex)
+{
+    QByteArray bytes;
+    for (int i = 0; i + 1 < payloadHex.size(); i += 2) {
+        const int v = fHexValue(payloadHex, i, 2);
+        bytes.append(static_cast<char>(v < 0 ? 0 : v));
+    }
+    QByteArray frame(":");
+    frame.append(payloadHex);
+    appendHexByte(frame, fLrc(reinterpret_cast<const std::uint8_t*>(bytes.constData()), bytes.size()));
+    frame.append("\r\n");
+    return frame;
+}
+
+QByteArray fReadRequestFrame(int station, int address, int count)
+{
+    return fAsciiFrame(payloadOf(station, kFuncRead, address, count & 0xFF));
+}
+
+QByteArray fWriteRequestFrame(int station, int address, int value)
+{
+    return fAsciiFrame(payloadOf(station, kFuncWrite, address, value));
+}
+
+QByteArray fVendorFrame(int station) { return fAsciiFrame(payloadOf(station, kFuncVendor, 0, 0)); }
+
+int fLrcCheck(const QByteArray& reply)
+{
+    // Positions count from 1, the colon being position 1: the payload
+    // pairs start at 2, 4, ... up to n - 4 and the LRC stands at n - 3.
+    const int n = reply.size();
+    if (n < 5)
+        return 1;
+    unsigned sum = 0;
+    for (int p = 2; p <= n - 4; p += 2) {
+        const int v = fHexValue(reply, p - 1, 2);
+        if (v < 0)
+            return 1;
+        sum += static_cast<unsigned>(v);
+    }
+    const int lrc = fHexValue(reply, n - 4, 2);
+    if (lrc < 0)
+        return 1;
+    return ((256 - (sum % 256)) % 256) == static_cast<unsigned>(lrc) ? 0 : 1;
+}
+
+int fJudgeReply(const QByteArray& line, const ReplyExpectation& expect, QByteArray* frame)
+{
+    // A colon starts a frame; whatever came before it is line noise.
+    const int colon = line.lastIndexOf(':');
+    if (colon < 0)
+        return kReplyDrop;
+    const QByteArray f = line.mid(colon);
+    // A well-formed frame is colon, an even number of digits, CR LF.
+    if (f.size() < 11 || !f.endsWith("\r\n") || (f.size() % 2) == 0)
+        return 12;
+    if (fLrcCheck(f) != 0)
+        return 12;
+    const int station = fHexValue(f, 1, 2);
+    const int function = fHexValue(f, 3, 2);
+    if (station != (expect.station & 0xFF))
+        return kReplyDrop;
+    if (function == (expect.function | 0x80)) {
+        if (frame)
+            *frame = f;
+        const int exception = fHexValue(f, 5, 2);
+        if (exception == 1)
+            return 28;
+        if (exception == 2)
+            return 29;
+        return 23;
+    }
+    if (function != expect.function)
+        return kReplyDrop;
+    if (expect.function == kFuncRead) {
+        const int byteCount = fHexValue(f, 5, 2);
+        if (byteCount != 2 * expect.count || f.size() != 11 + 4 * expect.count)
+            return kReplyDrop;
+    } else if (f.toUpper() != expect.request.toUpper()) {
+        return kReplyDrop;
+    }
+    if (frame)
+        *frame = f;
+    return 0;
+}
+
+int fReplyRegister(const QString& reply, int k)
+{
+    if (k < 0)
+        return -1;
+    return fHexValue(reply.toLatin1(), 7 + 4 * k, 4);
+}
+
+int fReplyHighByte(const QString& reply, int k)
+{
+    if (k < 0)
+        return -1;
+    return fHexValue(reply.toLatin1(), 7 + 4 * k, 2);
+}
+
+int fReplyLowByte(const QString& reply, int k)
+{
+    if (k < 0)
+        return -1;
+    return fHexValue(reply.toLatin1(), 9 + 4 * k, 2);
+}
+
+} // namespace varn

@@ -1,0 +1,67 @@
+#pragma once
+// Modbus ASCII framing as the program speaks it: requests are always six
+// payload bytes (station, function, two 16-bit words), framed as ":",
+// twelve upper-case hexadecimal digits, the LRC and CR LF. These are plain
+// functions so that they can be tested and fuzzed without a port.
+#include <QByteArray>
+#include <QString>
+
+#include <cstddef>
+#include <cstdint>
+
+namespace varn {
+
+constexpr int kFuncRead = 0x03;
+constexpr int kFuncWrite = 0x06;
+constexpr int kFuncVendor = 0xDD;
+
+// The longest reply the master can ask for: 255 registers of four
+// characters, plus colon, station, function, byte count, LRC and CR LF.
+constexpr int kMaxReplyChars = 1 + 2 + 2 + 2 + 255 * 4 + 2 + 2;
+
+// LRC of a byte sequence: the two's complement of the byte sum, modulo 256.
+std::uint8_t fLrc(const std::uint8_t* bytes, std::size_t n);
+
+// ":" + payload + LRC + CR LF, for a payload given as hexadecimal text.
+QByteArray fAsciiFrame(const QByteArray& payloadHex);
+
+QByteArray fReadRequestFrame(int station, int address, int count);
+QByteArray fWriteRequestFrame(int station, int address, int value);
+QByteArray fVendorFrame(int station);
+
+// Checks the LRC of a received text (everything up to and including LF):
+// 0 when right, 1 when wrong, too short or not hexadecimal. Upper- and
+// lower-case digits count alike.
+int fLrcCheck(const QByteArray& reply);
+
+// What a reply must be to answer a request.
+struct ReplyExpectation {
+    int station = 0;
+    int function = kFuncRead;
+    int count = 0;        // registers asked for, for a read
+    QByteArray request;   // the request frame, for a write (its echo)
+};
+
+// The verdict on one received line. Drop means the line is not an answer
+// to the request (the local echo of an RS-485 adapter, a late reply to an
+// earlier request, another station's traffic, noise) and the wait goes on.
+constexpr int kReplyDrop = -1;
+
+// Judges one received line that ends with LF. Returns 0 (good reply), 12
+// (checksum wrong or malformed), 28, 29 or 23 (exception codes 01, 02,
+// other) or kReplyDrop. On 0 and on the exception codes *frame receives
+// the frame itself, from its colon on (bytes before the colon are noise).
+int fJudgeReply(const QByteArray& line, const ReplyExpectation& expect, QByteArray* frame);
+
+// Register k (from 0) of a read reply: the four hexadecimal characters
+// from character 8 + 4k, counting the colon as character 1. -1 when the
+// reply is too short or the characters are not hexadecimal.
+int fReplyRegister(const QString& reply, int k);
+// High and low byte of register k, -1 as above.
+int fReplyHighByte(const QString& reply, int k);
+int fReplyLowByte(const QString& reply, int k);
+
+// Hexadecimal value of a run of characters; -1 when any is no hex digit.
+int fHexValue(const QByteArray& text, int pos, int len);
+
+} // namespace varn

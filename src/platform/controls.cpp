@@ -1,0 +1,136 @@
+#include "platform/controls.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+namespace platform {
+
+ListBox::ListBox(QWidget* parent)
+    : QComboBox(parent)
+{
+    setInsertPolicy(QComboBox::NoInsert);
+    connect(this, &QComboBox::currentIndexChanged, this, [this](int) {
+        if (!m_quiet && onClick)
+            onClick();
+    });
+}
+
+bool ListBox::setListIndex(int i)
+{
+    if (i < -1 || i >= count())
+        return false;
+    setCurrentIndex(i);
+    return true;
+}
+
+void ListBox::fill(const QStringList& entries)
+{
+    m_quiet = true;
+    clear();
+    addItems(entries);
+    setCurrentIndex(-1);
+    m_quiet = false;
+}
+
+void ListBox::clearList()
+{
+    m_quiet = true;
+    clear();
+    m_quiet = false;
+}
+
+void ListBox::addEntry(const QString& entry)
+{
+    m_quiet = true;
+    const int before = currentIndex();
+    addItem(entry);
+    // Qt selects the first entry added to an empty list; the program
+    // selects entries itself.
+    if (currentIndex() != before)
+        setCurrentIndex(before);
+    m_quiet = false;
+}
+
+Caption::Caption(QWidget* parent)
+    : QLabel(parent)
+{
+}
+
+Caption::Caption(const QString& text, QWidget* parent)
+    : QLabel(text, parent)
+{
+}
+
+void Caption::setCaption(const QString& t)
+{
+    if (t == text())
+        return;
+    setText(t);
+    if (onChange)
+        onChange();
+}
+
+void Caption::mouseReleaseEvent(QMouseEvent* e)
+{
+    QLabel::mouseReleaseEvent(e);
+    if (isEnabled() && onMouseUp && rect().contains(e->position().toPoint()))
+        onMouseUp(e->button());
+}
+
+OptionButton::OptionButton(const QString& text, QWidget* parent)
+    : QRadioButton(text, parent)
+{
+    connect(this, &QRadioButton::toggled, this, [this](bool on) {
+        if (on && onClick)
+            onClick();
+    });
+}
+
+CheckBox::CheckBox(const QString& text, QWidget* parent)
+    : QCheckBox(text, parent)
+{
+    connect(this, &QCheckBox::toggled, this, [this](bool) {
+        if (onClick)
+            onClick();
+    });
+}
+
+TextBox::TextBox(QWidget* parent)
+    : QLineEdit(parent)
+{
+    connect(this, &QLineEdit::textChanged, this, [this](const QString&) {
+        if (onChange)
+            onChange();
+    });
+}
+
+void TextBox::keyPressEvent(QKeyEvent* e)
+{
+    if (keyFilter && !e->text().isEmpty()) {
+        const QChar c = e->text().at(0);
+        if (c.isPrint()) {
+            const QChar out = keyFilter(c);
+            if (out.isNull())
+                return;
+            if (out != c) {
+                QKeyEvent replaced(e->type(), e->key(), e->modifiers(), QString(out));
+                QLineEdit::keyPressEvent(&replaced);
+                return;
+            }
+        }
+    }
+    QLineEdit::keyPressEvent(e);
+}
+
+QChar digitsOnly(QChar c) { return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) ? c : QChar(); }
+
+QChar hexDigitsUpper(QChar c)
+{
+    if ((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (c >= QLatin1Char('A') && c <= QLatin1Char('F')))
+        return c;
+    if (c >= QLatin1Char('a') && c <= QLatin1Char('f'))
+        return c.toUpper();
+    return QChar();
+}
+
+} // namespace platform

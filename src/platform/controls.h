@@ -1,0 +1,102 @@
+#pragma once
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QStringList>
+
+#include <functional>
+
+// Controls whose handlers run the same way whether the operator or the
+// program changes them. The windows rely on it: setting a list position
+// from code stores the option byte, marks the change and keeps dependent
+// rows in line, exactly as the operator's choice does. A handler runs only
+// when the value really changes, and refilling a list leaves it with no
+// selection and runs nothing.
+
+namespace platform {
+
+class ListBox : public QComboBox {
+    Q_OBJECT
+public:
+    explicit ListBox(QWidget* parent = nullptr);
+
+    std::function<void()> onClick;
+
+    int listIndex() const { return currentIndex(); }
+    // Selects entry i (-1 for none). False, with nothing changed, when the
+    // list has no such entry.
+    bool setListIndex(int i);
+    int listCount() const { return count(); }
+    QString list(int i) const { return itemText(i); }
+    // Empties the list and fills it anew, leaving no entry selected.
+    void fill(const QStringList& entries);
+    void clearList();
+    void addEntry(const QString& entry);
+
+private:
+    bool m_quiet = false;
+};
+
+class Caption : public QLabel {
+    Q_OBJECT
+public:
+    explicit Caption(QWidget* parent = nullptr);
+    explicit Caption(const QString& text, QWidget* parent = nullptr);
+
+    std::function<void()> onChange;
+    std::function<void(Qt::MouseButton)> onMouseUp;
+
+    QString caption() const { return text(); }
+    // Changes the caption and, when it differs from the old one, runs
+    // onChange.
+    void setCaption(const QString& text);
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* e) override;
+};
+
+class OptionButton : public QRadioButton {
+    Q_OBJECT
+public:
+    explicit OptionButton(const QString& text = {}, QWidget* parent = nullptr);
+
+    // Runs when the button becomes the selected one, by a click or by code.
+    std::function<void()> onClick;
+
+    bool value() const { return isChecked(); }
+    void setValue(bool on) { setChecked(on); }
+};
+
+class CheckBox : public QCheckBox {
+    Q_OBJECT
+public:
+    explicit CheckBox(const QString& text = {}, QWidget* parent = nullptr);
+
+    std::function<void()> onClick;
+
+    bool value() const { return isChecked(); }
+    void setValue(bool on) { setChecked(on); }
+};
+
+class TextBox : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit TextBox(QWidget* parent = nullptr);
+
+    // Runs when the text changes, by typing or by code.
+    std::function<void()> onChange;
+    // Sees every typed character; returns the character to insert or a
+    // null QChar to discard the key. Backspace and editing keys pass.
+    std::function<QChar(QChar)> keyFilter;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+};
+
+// Key filters used by several windows.
+QChar digitsOnly(QChar c);
+QChar hexDigitsUpper(QChar c);
+
+} // namespace platform

@@ -1,0 +1,57 @@
+#pragma once
+#include <QList>
+#include <QWidget>
+
+#include <functional>
+
+class QMenu;
+class QAction;
+
+namespace platform {
+
+// A window of the program: a widget with a tag, menus of its own and the
+// life-cycle hooks its handlers hang on. Child windows of the main window
+// bring their menus, which the main window shows while the child is active.
+class Form : public QWidget {
+    Q_OBJECT
+public:
+    explicit Form(QWidget* parent = nullptr);
+
+    QString tag() const { return m_tag; }
+    void setTag(const QString& t) { m_tag = t; }
+
+    // The window's own top-level menus, in menu-bar order.
+    const QList<QMenu*>& menus() const { return m_menus; }
+    QMenu* addMenu(const QString& title);
+
+    // Closes the window (its frame, for a child of the main window) through
+    // its close request; false when the close was cancelled.
+    bool unload();
+
+    // The close request. False cancels the close.
+    virtual bool queryUnload() { return true; }
+    // Runs once when the window closes for good.
+    virtual void formUnload() {}
+    // Runs every time the window becomes the active window.
+    virtual void formActivate() {}
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    QString m_tag;
+    QList<QMenu*> m_menus;
+    bool m_unloaded = false;
+};
+
+// Visits every control of a window: its child widgets and its actions
+// (menu items), without entering child windows of its own (other Forms).
+void forEachControl(QWidget* form, const std::function<void(QWidget*)>& widgetFn,
+    const std::function<void(QAction*)>& actionFn);
+
+// Sets the enabled state of every control of a window (widgets and menu
+// items). Enabling does not restore earlier states: every control ends up
+// enabled.
+void setAllControlsEnabled(QWidget* form, bool enabled);
+
+} // namespace platform

@@ -1,0 +1,75 @@
+#include "platform/strings.h"
+
+#include "resources/string_table.h"
+
+#include <QLocale>
+#include <algorithm>
+#include <optional>
+
+namespace platform {
+namespace {
+
+std::optional<Language> g_language;
+
+const varn::resources::StringEntry* findEntry(int id)
+{
+    using varn::resources::kStringTable;
+    using varn::resources::kStringTableSize;
+    const auto* end = kStringTable + kStringTableSize;
+    const auto* it = std::lower_bound(kStringTable, end, id,
+        [](const varn::resources::StringEntry& e, int key) { return e.id < key; });
+    return (it != end && it->id == id) ? it : nullptr;
+}
+
+} // namespace
+
+Language languageFromLocaleName(const QString& localeName)
+{
+    // Locale names come as zh_TW, zh-TW, zh_TW.UTF-8 or zh_Hant_TW.
+    QString n = localeName.section(QLatin1Char('.'), 0, 0);
+    n.replace(QLatin1Char('-'), QLatin1Char('_'));
+    if (!n.startsWith(QLatin1String("zh"), Qt::CaseInsensitive))
+        return Language::English;
+    const QString up = n.toUpper();
+    if (up.endsWith(QLatin1String("_TW")) || up.endsWith(QLatin1String("_HK")) || up.endsWith(QLatin1String("_MO"))
+        || up.contains(QLatin1String("HANT")))
+        return Language::TraditionalChinese;
+    if (up.endsWith(QLatin1String("_CN")) || up.endsWith(QLatin1String("_SG")) || up.contains(QLatin1String("HANS")))
+        return Language::SimplifiedChinese;
+    return Language::English;
+}
+
+Language language()
+{
+    if (!g_language)
+        g_language = languageFromLocaleName(QLocale::system().name());
+    return *g_language;
+}
+
+void setLanguage(Language lang) { g_language = lang; }
+
+int systemLangId()
+{
+    switch (language()) {
+    case Language::TraditionalChinese: return 1028;
+    case Language::SimplifiedChinese: return 2052;
+    default: return 1033;
+    }
+}
+
+QString LoadResString(int id, Language lang)
+{
+    const auto* e = findEntry(id);
+    if (!e)
+        return {};
+    const char* text = e->en;
+    if (lang == Language::TraditionalChinese && e->zhTW && *e->zhTW)
+        text = e->zhTW;
+    else if (lang == Language::SimplifiedChinese && e->zhCN && *e->zhCN)
+        text = e->zhCN;
+    return QString::fromUtf8(text ? text : "");
+}
+
+QString LoadResString(int id) { return LoadResString(id, language()); }
+
+} // namespace platform

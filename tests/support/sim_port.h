@@ -1,0 +1,41 @@
+#pragma once
+// A simulated instrument on a pseudo-terminal, with COM1 pointed at it.
+#include "core/shared_state.h"
+#include "link/link.h"
+#include "varnsim/simulator.h"
+
+#include <QtGlobal>
+
+namespace testsupport {
+
+struct SimPort {
+    explicit SimPort(varnsim::Family family = varnsim::Family::J4, int station = 1, varnsim::Options opts = {})
+        : sim(std::move(opts))
+    {
+        sim.addInstrument(station, family);
+        qputenv("VARNSET_COM1", QByteArray::fromStdString(sim.ptyPath()));
+        varn::nComPortNo = 1;
+    }
+    ~SimPort()
+    {
+        varn::fCommClose();
+        qunsetenv("VARNSET_COM1");
+    }
+    varnsim::Simulator sim;
+};
+
+// Restores the shared state and the status bar around a test.
+struct CleanState {
+    CleanState()
+    {
+        varn::fResetSharedState();
+        varn::StatusBar1().clear();
+    }
+    ~CleanState()
+    {
+        varn::fCommClose();
+        varn::fResetSharedState();
+    }
+};
+
+} // namespace testsupport

@@ -1,0 +1,364 @@
+// The Modbus master over a real pseudo-terminal, against the simulator.
+#include "core/errors.h"
+#include "core/shared_state.h"
+#include "link/device_identity.h"
+#include "link/link.h"
+#include "link/modbus_ascii.h"
+#include "platform/clock.h"
+#include "support/scripted_ui.h"
+#include "support/sim_port.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+using namespace varn;
+using testsupport::ScriptedUi;
+using testsupport::SimPort;
+using varnsim::Fault;
+using varnsim::FaultKind;
+
+namespace {
+
+struct LinkTest : ::testing::Test {
+    testsupport::CleanState clean;
+    ScriptedUi ui;
+    SimPort port;
+    platform::FastClock fast;
+
+    void SetUp() override
+    {
+        nTimeOutMs = 300;
+        platform::setClock(&fast);
+        ASSERT_EQ(fCommOpen(), 0);
+    }
+    void TearDown() override { platform::setClock(nullptr); }
+    int read(int address, int count, QString* replyOut = nullptr)
+    {
+        QString reply;
+        const int r = fReadRegisters(nDeviceID, address, static_cast<std::uint8_t>(count), reply, nProtocol);
+        if (replyOut)
+            *replyOut = reply;
+        return r;
+    }
+    std::size_t requestsSeen() const { return port.sim.exchanges().size(); }
+};
+
+} // namespace
+
+TEST_F(LinkTest, ReadReturnsTheReplyFrameAndKeepsThePortOpen)
+{
+    QString reply;
+    ASSERT_EQ(read(kRegCheck0, 3, &reply), 0);
+    EXPECT_TRUE(reply.startsWith(QLatin1String(":010306")));
+    EXPECT_EQ(fReplyLowByte(reply, 0), kDeviceCheckByte);
+    EXPECT_EQ(fReplyLowByte(reply, 1), kDeviceCheckByte);
+    EXPECT_EQ(fReplyHighByte(reply, 2), kTypeCounterSeries);
+    EXPECT_EQ(nErrCode, 0);
+    EXPECT_EQ(StatusBar1().text(kPanelProgress), QStringLiteral("Read..."));
+    EXPECT_TRUE(fPortOpen());
+    EXPECT_TRUE(ui.messages().isEmpty());
+    const auto ex = port.sim.exchanges();
+    ASSERT_EQ(ex.size(), 1u);
+    EXPECT_EQ(ex[0].request, ":010304000003F5\r\n");
+}
+
+TEST_F(LinkTest, ReadsAtOddAddressesSeeTheByteAddressedMemory)
+{
+    port.sim.setByte(1, 0x501, 0x12);
+    port.sim.setByte(1, 0x502, 0x34);
+    port.sim.setByte(1, 0x503, 0x56);
+    QString reply;
+    ASSERT_EQ(read(0x501, 2, &reply), 0);
+    EXPECT_EQ(fReplyRegister(reply, 0), 0x3412);
+    EXPECT_EQ(fReplyLowByte(reply, 1), 0x56);
+}
+
+TEST_F(LinkTest, WriteStoresTheValueAndPausesAfterwards)
+{
+    nCommDelayMs = 250;
+    ASSERT_EQ(fWriteRegister(nDeviceID, 0x4D2, 0x1234, nProtocol), 0);
+    EXPECT_EQ(port.sim.reg(1, 0x4D2), 0x1234);
+    EXPECT_EQ(StatusBar1().text(kPanelProgress), QStringLiteral("Write..."));
+    EXPECT_EQ(fast.sleptMs(), 250);
+}
+
+TEST_F(LinkTest, FailedReadsReportTheirCodeWithMessageStatusAndClosedPort)
+{
+    const struct {
+        FaultKind fault;
+        int code;
+        const char* text;
+    } cases[] = {
+        { FaultKind::Silence, 3, "Time out !" },
+        { FaultKind::BadLrc, 12, "Failed to response !" },
+        { FaultKind::Exception01, 28, "ILLEGAL FUNCTION!" },
+        { FaultKind::Exception02, 29, "ILLEGAL DATA ADDRESS!" },
+        { FaultKind::Exception04, 23, "Data error !" },
+    };
+    for (const auto& c : cases) {
+        if (!fPortOpen())
+            ASSERT_EQ(fCommOpen(), 0);
+        ui.clear();
+        nCommDelayMs = 10;
+        const auto slept = fast.sleptMs();
+        port.sim.injectFault({ c.fault });
+        QString panelWhileShown;
+        ui.whileShown = [&](const testsupport::ShownMessage&) {
+            panelWhileShown = StatusBar1().text(kPanelProgress);
+        };
+        EXPECT_EQ(read(kRegType, 1), c.code) << c.text;
+        EXPECT_EQ(nErrCode, c.code);
+        ASSERT_EQ(ui.messages().size(), 1);
+        EXPECT_EQ(ui.messages()[0].text, QString::fromUtf8(c.text));
+        EXPECT_EQ(ui.messages()[0].title, QStringLiteral("Error"));
+        // The status text comes only after the box has been closed.
+        EXPECT_EQ(panelWhileShown, QStringLiteral("Read..."));
+        EXPECT_EQ(StatusBar1().text(kPanelProgress), QStringLiteral("Read Error"));
+        EXPECT_FALSE(fPortOpen());
+        EXPECT_EQ(fast.sleptMs() - slept, 10);
+        ui.whileShown = nullptr;
+    }
+}
+
+TEST_F(LinkTest, ReadOnAClosedPortFailsAtOnceWithoutPause)
+{
+    fCommClose();
+    nCommDelayMs = 100;
+    nErrCode = 77;
+    EXPECT_EQ(read(kRegType, 1), 3);
+    EXPECT_EQ(ui.texts(), QStringList { QStringLiteral("Time out !") });
+    EXPECT_EQ(StatusBar1().text(kPanelProgress), QStringLiteral("Read Error"));
+    EXPECT_EQ(nErrCode, 77);
+    EXPECT_EQ(fast.sleptMs(), 0);
+    EXPECT_EQ(requestsSeen(), 0u);
+}
+
+TEST_F(LinkTest, SilentReadsFailWithoutMessagesAndLeaveThePortOpen)
+{
+    bSilentErrors = true;
+    nCommDelayMs = 40;
+    port.sim.injectFault({ FaultKind::Silence });
+    EXPECT_EQ(read(kRegType, 1), 3);
+    EXPECT_TRUE(ui.messages().isEmpty());
+    EXPECT_EQ(StatusBar1().text(kPanelProgress), QStringLiteral("Read..."));
+    EXPECT_TRUE(fPortOpen());
+    EXPECT_EQ(fast.sleptMs(), 40);
+    // And the next exchange works on the same open port.
+    EXPECT_EQ(read(kRegType, 1), 0);
+}
+
+TEST_F(LinkTest, FailedWriteShowsWriteErrorWhileItsBoxIsOpen)
+{
+    port.sim.injectFault({ FaultKind::Exception02 });
+    QString panelWhileShown;
+    ui.whileShown = [&](const testsupport::ShownMessage&) { panelWhileShown = StatusBar1().text(kPanelProgress); };
+    EXPECT_EQ(fWriteRegister(1, 0x4D2, 0, 0), 29);
+    EXPECT_EQ(panelWhileShown, QStringLiteral("Write Error"));
+    EXPECT_EQ(ui.texts(), QStringList { QStringLiteral("ILLEGAL DATA ADDRESS!") });
+    EXPECT_FALSE(fPortOpen());
+    // A write on the closed port is a failure outside the wait: message 5.
+    ui.clear();
+    EXPECT_EQ(fWriteRegister(1, 0x4D2, 0, 0), 5);
+    EXPECT_EQ(ui.texts(), QStringList { QStringLiteral("Failed to write !") });
+    EXPECT_EQ(StatusBar1().text(kPanelProgress), QStringLiteral("Write..."));
+}
+
+TEST_F(LinkTest, NoWriteIsMadeWhileSilentErrorsIsSet)
+{
+    bSilentErrors = true;
+    const auto before = port.sim.reg(1, 0x4D2);
+    EXPECT_NE(fWriteRegister(1, 0x4D2, before ^ 0xFF, 0), 0);
+    EXPECT_EQ(requestsSeen(), 0u);
+    EXPECT_EQ(port.sim.reg(1, 0x4D2), before);
+    EXPECT_TRUE(fPortOpen());
+}
+
+TEST_F(LinkTest, FramesThatDoNotAnswerTheRequestAreDroppedAndTheWaitGoesOn)
+{
+    for (FaultKind kind : { FaultKind::LocalEcho, FaultKind::GarbageBefore, FaultKind::SplitReply,
+             FaultKind::OtherStation }) {
+        port.sim.injectFault({ kind });
+        QString reply;
+        const int r = read(kRegType, 1, &reply);
+        if (kind == FaultKind::OtherStation) {
+            // Only the other station answered: nothing fits, so time-out.
+            EXPECT_EQ(r, 3);
+            ASSERT_EQ(fCommOpen(), 0);
+            ui.clear();
+        } else {
+            EXPECT_EQ(r, 0) << varnsim::faultKindName(kind);
+            EXPECT_EQ(fReplyHighByte(reply, 0), kTypeCounterSeries);
+        }
+    }
+}
+
+TEST_F(LinkTest, ALateReplyToAnEarlierRequestIsNotTakenForTheNextOne)
+{
+    bSilentErrors = true;
+    port.sim.setByte(1, 0x500, 0x11);
+    port.sim.setByte(1, 0x600, 0x22);
+    // The first read's reply comes after the time-out, during the second.
+    port.sim.injectFault({ FaultKind::LateReply, nTimeOutMs + 100, 0x500 });
+    EXPECT_EQ(read(0x500, 1), 3);
+    QString reply;
+    ASSERT_EQ(read(0x600, 1, &reply), 0);
+    EXPECT_EQ(fReplyLowByte(reply, 0), 0x22);
+}
+
+TEST_F(LinkTest, AnExchangeAskedForDuringAWaitIsRefusedAndSendsNothing)
+{
+    port.sim.injectFault({ FaultKind::Delay, 150 });
+    int innerRead = -1, innerWrite = -1;
+    QTimer::singleShot(30, [&] {
+        QString r;
+        innerRead = fReadRegisters(1, kRegCheck0, 1, r, 0);
+        innerWrite = fWriteRegister(1, 0x4D2, 5, 0);
+        EXPECT_FALSE(fSendCmd_DD(1, 0));
+    });
+    EXPECT_TRUE(fExchangeBusy() == false);
+    EXPECT_EQ(read(kRegType, 1), 0);
+    EXPECT_NE(innerRead, 0);
+    EXPECT_NE(innerWrite, 0);
+    EXPECT_TRUE(ui.messages().isEmpty());
+    EXPECT_EQ(requestsSeen(), 1u);
+    EXPECT_EQ(port.sim.overlappingRequests(), 0);
+    EXPECT_TRUE(fPortOpen());
+}
+
+TEST_F(LinkTest, ClosingThePortDuringTheWaitEndsItWithTwelve)
+{
+    port.sim.injectFault({ FaultKind::Silence });
+    bSilentErrors = true;
+    QTimer::singleShot(30, [] { fCommClose(); });
+    QElapsedTimer t;
+    t.start();
+    EXPECT_EQ(read(kRegType, 1), 12);
+    EXPECT_LT(t.elapsed(), nTimeOutMs);
+}
+
+TEST_F(LinkTest, VendorFrameIsSentWithoutWaitingOrStatus)
+{
+    StatusBar1().setText(kPanelProgress, QStringLiteral("before"));
+    ASSERT_TRUE(fSendCmd_DD(1, 0));
+    ASSERT_TRUE(port.sim.waitForExchanges(1, std::chrono::milliseconds(1000)));
+    const auto ex = port.sim.exchanges();
+    EXPECT_EQ(ex[0].request, ":01DD0000000022\r\n");
+    EXPECT_FALSE(ex[0].answered);
+    EXPECT_EQ(StatusBar1().text(kPanelProgress), QStringLiteral("before"));
+    fCommClose();
+    EXPECT_FALSE(fSendCmd_DD(1, 0));
+}
+
+TEST_F(LinkTest, OpeningTwiceReportsTwoAndLeavesThePortOpen)
+{
+    EXPECT_EQ(fCommOpen(), 2);
+    EXPECT_EQ(ui.texts(), QStringList { QStringLiteral("COM port has been opened.") });
+    EXPECT_TRUE(fPortOpen());
+}
+
+TEST(LinkOpen, FailuresToOpenReportOne)
+{
+    testsupport::CleanState clean;
+    ScriptedUi ui;
+    nComPortNo = 0;
+    EXPECT_EQ(fCommOpen(), 1);
+    qputenv("VARNSET_COM2", "/nonexistent/tty");
+    nComPortNo = 2;
+    EXPECT_EQ(fCommOpen(), 1);
+    qunsetenv("VARNSET_COM2");
+    EXPECT_EQ(ui.texts(), (QStringList { QStringLiteral("Communication error!"), QStringLiteral("Communication error!") }));
+    EXPECT_FALSE(fPortOpen());
+    EXPECT_EQ(fPortSettingsText(), QStringLiteral("9600,n,8,1"));
+    nBaudRateIdx = 5;
+    nParityIdx = 2;
+    nDataBitsIdx = 0;
+    nStopBitsIdx = 1;
+    EXPECT_EQ(fPortSettingsText(), QStringLiteral("19200,e,7,2"));
+}
+
+TEST(LinkOpen, APortWithoutPermissionSaysSoInTheStatusBar)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root may open any device";
+    testsupport::CleanState clean;
+    ScriptedUi ui;
+    const QString path = QStringLiteral("/tmp/varnset-noperm-%1").arg(getpid());
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    QFile::setPermissions(path, QFileDevice::ReadOwner);
+    qputenv("VARNSET_COM3", path.toLocal8Bit());
+    nComPortNo = 3;
+    EXPECT_EQ(fCommOpen(), 1);
+    EXPECT_TRUE(StatusBar1().text(kPanelProgress).contains(QStringLiteral("Permission denied")));
+    qunsetenv("VARNSET_COM3");
+    QFile::remove(path);
+}
+
+TEST(LinkReply, MoreInputThanTheLargestReplyIsAnError)
+{
+    testsupport::CleanState clean;
+    ScriptedUi ui;
+    // A raw pseudo-terminal that sends an endless line.
+    const int master = posix_openpt(O_RDWR | O_NOCTTY);
+    ASSERT_GE(master, 0);
+    ASSERT_EQ(grantpt(master), 0);
+    ASSERT_EQ(unlockpt(master), 0);
+    qputenv("VARNSET_COM4", ptsname(master));
+    nComPortNo = 4;
+    ASSERT_EQ(fCommOpen(), 0);
+    const QByteArray junk(kMaxReplyChars + 200, '0');
+    QTimer::singleShot(20, [&] { ASSERT_EQ(::write(master, junk.constData(), junk.size()), junk.size()); });
+    bSilentErrors = true;
+    QString reply;
+    EXPECT_EQ(fReadRegisters(1, 0x400, 1, reply, 0), 12);
+    EXPECT_LE(reply.size(), kMaxReplyChars + 1);
+    fCommClose();
+    ::close(master);
+    qunsetenv("VARNSET_COM4");
+}
+
+TEST(LinkDelay, PausesTwiceItsArgumentServingEvents)
+{
+    platform::FastClock fast;
+    platform::setClock(&fast);
+    fDelay(4000);
+    EXPECT_EQ(fast.servedPauseMs(), 8000);
+    fDelay(0);
+    EXPECT_EQ(fast.servedPauseMs(), 8000);
+    platform::setClock(nullptr);
+
+    // Real time, briefly: the pause is on the steady clock and timers run.
+    bool fired = false;
+    QTimer::singleShot(20, [&] { fired = true; });
+    QElapsedTimer t;
+    t.start();
+    fDelay(50);
+    EXPECT_GE(t.elapsed(), 100);
+    EXPECT_TRUE(fired);
+}
+
+TEST(LinkTimeOut, ASilentInstrumentTimesOutAfterTheRealTimeOut)
+{
+    testsupport::CleanState clean;
+    ScriptedUi ui;
+    SimPort port;
+    nTimeOutMs = 200;
+    ASSERT_EQ(fCommOpen(), 0);
+    port.sim.injectFault({ FaultKind::Silence });
+    bSilentErrors = true;
+    QElapsedTimer t;
+    t.start();
+    QString reply;
+    EXPECT_EQ(fReadRegisters(1, 0x404, 1, reply, 0), 3);
+    EXPECT_GE(t.elapsed(), 200);
+    EXPECT_LT(t.elapsed(), 1500);
+}

@@ -1,0 +1,142 @@
+// The platform layer: languages, serial-port mapping, list and caption
+// controls, the lock of a window's controls.
+#include "platform/controls.h"
+#include "platform/form.h"
+#include "platform/pictures.h"
+#include "platform/serial_ports.h"
+#include "platform/strings.h"
+#include "support/printers.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+TEST(Strings, LocaleChoosesTheTable)
+{
+    const struct {
+        const char* locale;
+        Language lang;
+    } cases[] = {
+        { "zh_TW", Language::TraditionalChinese }, { "zh_HK.UTF-8", Language::TraditionalChinese },
+        { "zh-Hant-TW", Language::TraditionalChinese }, { "zh_CN", Language::SimplifiedChinese },
+        { "zh_SG", Language::SimplifiedChinese }, { "en_US", Language::English }, { "de_DE", Language::English },
+        { "C", Language::English }, { "", Language::English },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(languageFromLocaleName(QString::fromLatin1(c.locale)), c.lang) << c.locale;
+}
+
+TEST(Strings, LoadsByNumberInTheChosenLanguage)
+{
+    EXPECT_EQ(LoadResString(127, Language::English), QStringLiteral("File(&F)"));
+    EXPECT_EQ(LoadResString(127, Language::Neutral), QStringLiteral("File(&F)"));
+    EXPECT_NE(LoadResString(127, Language::TraditionalChinese), LoadResString(127, Language::English));
+    EXPECT_NE(LoadResString(127, Language::SimplifiedChinese), LoadResString(127, Language::TraditionalChinese));
+    EXPECT_EQ(LoadResString(100), QString());
+    EXPECT_EQ(LoadResString(355), QString());
+    setLanguage(Language::SimplifiedChinese);
+    EXPECT_EQ(systemLangId(), 2052);
+    setLanguage(Language::TraditionalChinese);
+    EXPECT_EQ(systemLangId(), 1028);
+    setLanguage(Language::English);
+    EXPECT_EQ(systemLangId(), 1033);
+}
+
+TEST(SerialPorts, ComPortsMapToUsbAdaptersFirstThenBuiltInPorts)
+{
+    QTemporaryDir dir;
+    for (const char* n : { "ttyS10", "ttyS2", "ttyS0", "ttyUSB1", "ttyUSB0", "ttyACM0", "tty1", "null" }) {
+        QFile f(dir.filePath(QString::fromLatin1(n)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    setDeviceDirectory(dir.path());
+    const QStringList expected = { dir.filePath("ttyACM0"), dir.filePath("ttyUSB0"), dir.filePath("ttyUSB1"),
+        dir.filePath("ttyS0"), dir.filePath("ttyS2"), dir.filePath("ttyS10") };
+    EXPECT_EQ(systemSerialDevices(), expected);
+    EXPECT_EQ(comPortDevice(1), dir.filePath("ttyACM0"));
+    EXPECT_EQ(comPortDevice(6), dir.filePath("ttyS10"));
+    EXPECT_EQ(comPortDevice(7), QString());
+    EXPECT_EQ(comPortDevice(0), QString());
+    EXPECT_EQ(comPortDevice(17), QString());
+
+    // An environment variable overrides a port; symlinks are resolved.
+    ASSERT_TRUE(QFile::link(dir.filePath("ttyS2"), dir.filePath("mylink")));
+    qputenv("VARNSET_COM5", dir.filePath("mylink").toLocal8Bit());
+    EXPECT_EQ(comPortDevice(5), dir.filePath("mylink"));
+    EXPECT_EQ(resolvedComPortDevice(5), QFileInfo(dir.filePath("ttyS2")).canonicalFilePath());
+    qunsetenv("VARNSET_COM5");
+    setDeviceDirectory(QStringLiteral("/dev"));
+}
+
+TEST(Controls, ListPositionFromCodeRunsTheHandlerOnlyWhenItChanges)
+{
+    ListBox list;
+    int clicks = 0;
+    list.onClick = [&] { ++clicks; };
+    list.fill({ QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c") });
+    EXPECT_EQ(list.listIndex(), -1);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_TRUE(list.setListIndex(1));
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(list.setListIndex(1));
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(list.setListIndex(3));
+    EXPECT_EQ(list.listIndex(), 1);
+    list.fill({ QStringLiteral("x") });
+    EXPECT_EQ(list.listIndex(), -1);
+    EXPECT_EQ(clicks, 1);
+    list.addEntry(QStringLiteral("y"));
+    EXPECT_EQ(list.listIndex(), -1);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST(Controls, CaptionChangeFromCodeRunsItsHandler)
+{
+    Caption c(QStringLiteral("0"));
+    int changes = 0;
+    c.onChange = [&] { ++changes; };
+    c.setCaption(QStringLiteral("0"));
+    EXPECT_EQ(changes, 0);
+    c.setCaption(QStringLiteral("1"));
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(c.caption(), QStringLiteral("1"));
+}
+
+TEST(Controls, LockingAWindowReachesMenusButNotOtherWindows)
+{
+    Form form;
+    QMenu* menu = form.addMenu(QStringLiteral("File"));
+    QAction* item = menu->addAction(QStringLiteral("Open"));
+    item->setVisible(false);
+    auto* list = new ListBox(&form);
+    auto* child = new Form(&form);
+    auto* inner = new ListBox(child);
+    list->setEnabled(false);
+    setAllControlsEnabled(&form, false);
+    EXPECT_FALSE(item->isEnabled());
+    EXPECT_FALSE(list->isEnabled());
+    EXPECT_TRUE(inner->isEnabled());
+    setAllControlsEnabled(&form, true);
+    EXPECT_TRUE(list->isEnabled());
+    // A hidden item stays hidden; shown again, it is enabled.
+    EXPECT_FALSE(item->isVisible());
+    item->setVisible(true);
+    EXPECT_TRUE(item->isEnabled());
+}
+
+TEST(Pictures, ToolbarPicturesAreOurOwnAndFoundWithoutRegardToCase)
+{
+    for (const char* key : { "KP_OFF", "New", "Open", "KP_ON", "Save", "Upload", "PS_ON", "PS_OFF", "Download",
+             "MonitorStart" }) {
+        const QPixmap pm = LoadResPicture(QString::fromLatin1(key));
+        ASSERT_FALSE(pm.isNull()) << key;
+        EXPECT_EQ(pm.size(), QSize(32, 32)) << key;
+    }
+    EXPECT_FALSE(LoadResPicture(QStringLiteral("kp_on")).isNull());
+    EXPECT_TRUE(LoadResPicture(QStringLiteral("NO_SUCH_PICTURE")).isNull());
+}
