@@ -16,6 +16,10 @@ namespace varn {
 
 namespace {
 
+FileWriteFn g_write = nullptr;
+
+qint64 plainWrite(QIODevice& file, const char* data, qint64 size) { return file.write(data, size); }
+
 // A chosen name gets the dialog's extension when it has another or none,
 // as the dialog's filter offers only that kind of file.
 QString withExtension(const QString& path, const QString& ext)
@@ -71,6 +75,8 @@ ChosenName chooseSaveName(const QString& folder, const QString& filter, const QS
 
 } // namespace
 
+void fSetFileWriteFn(FileWriteFn fn) { g_write = fn; }
+
 QString fSampleFolder() { return platform::writableFolder(QStringLiteral("Sample")); }
 QString fLogFolder() { return platform::writableFolder(QStringLiteral("Log")); }
 
@@ -86,7 +92,8 @@ int fWriteFile(const QString& path, const SettingsImage& data, platform::Form* o
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return kErrSaveFile;
-    if (file.write(reinterpret_cast<const char*>(data.data()), static_cast<qint64>(data.size()))
+    const FileWriteFn write = g_write ? g_write : plainWrite;
+    if (write(file, reinterpret_cast<const char*>(data.data()), static_cast<qint64>(data.size()))
         != static_cast<qint64>(data.size())) {
         file.cancelWriting();
         return kErrSaveFile;

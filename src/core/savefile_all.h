@@ -4,6 +4,7 @@
 // for the caller to show.
 #include "core/shared_state.h"
 
+#include <QIODevice>
 #include <QString>
 
 namespace platform {
@@ -40,6 +41,11 @@ int fReadFile(const QString& path);
 // question; the chosen path is left in `path`. A cancel gives 0 with
 // bSaveCancelled set. 0, 15 or 16.
 int fSelectLogFile(QString& path);
+
+// How the bytes of a settings file reach the disk. Tests replace it to
+// break a save half-way; nullptr restores the plain write.
+using FileWriteFn = qint64 (*)(QIODevice& file, const char* data, qint64 size);
+void fSetFileWriteFn(FileWriteFn fn);
 
 // The folders the program keeps settings files and log files in.
 QString fSampleFolder();

@@ -1,0 +1,264 @@
+// Settings files: the name check, Save As with its overwrite question, the
+// atomic write, reading, the log-file choice, and where an image is routed.
+#include "core/errors.h"
+#include "core/savefile_all.h"
+#include "core/settings_form.h"
+#include "core/settings_routing.h"
+#include "core/shared_state.h"
+#include "platform/folders.h"
+#include "support/scripted_ui.h"
+#include "support/sim_port.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace varn;
+
+namespace {
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+SettingsImage imageOf(const QByteArray& head)
+{
+    SettingsImage img;
+    img.fill('0');
+    for (int i = 0; i < head.size() && i < kSettingImageSize; ++i)
+        img[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(head.at(i));
+    return img;
+}
+
+QByteArray bytesOf(const SettingsImage& img)
+{
+    return QByteArray(reinterpret_cast<const char*>(img.data()), kSettingImageSize);
+}
+
+struct FilesTest : ::testing::Test {
+    testsupport::CleanState clean;
+    testsupport::ScriptedUi ui;
+    QTemporaryDir home;
+    SettingsForm window;
+
+    void SetUp() override { platform::setProgramFolder(home.path()); }
+    void TearDown() override { platform::setProgramFolder(QString()); }
+    QString sample(const QString& name) const { return home.filePath(QStringLiteral("Sample/") + name); }
+};
+
+} // namespace
+
+TEST(FileNames, NameCheck)
+{
+    const struct {
+        const char* name;
+        bool ok;
+    } cases[] = {
+        { "abc", true }, { "my.file", true }, { "a b", true }, { " abc ", true }, { "設定", true }, { "", false },
+        { "   ", false }, { ".abc", false }, { "abc.", false }, { "a{b}", false }, { "a/b", false }, { "a\\b", false },
+        { "a:b", false }, { "a*b", false }, { "a?b", false }, { "a<b", false }, { "a|b", false }, { "a;b", false },
+        { "a[b", false }, { "a~b", false }, { "a!b", false }, { "a@b", false }, { "a#b", false }, { "a%b", false },
+        { "a^b", false }, { "a(b", false }, { "a=b", false }, { "a+b", false },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(fIsValidFileName(QString::fromUtf8(c.name)), c.ok) << c.name;
+}
+
+TEST_F(FilesTest, SaveAsChecksTheNameAndAddsTheExtension)
+{
+    const SettingsImage img = imageOf("0100040A");
+    const struct {
+        const char* typed;
+        int code;
+        const char* written; // file expected afterwards, "" for none
+    } cases[] = {
+        { "abc.kvz", 0, "abc.kvz" },
+        { "settings", 0, "settings.kvz" },
+        { "abc", 0, "abc.kvz" },
+        { "my.file.kvz", 0, "my.file.kvz" },
+        { "a{b}.kvz", 16, "" },
+        { ".kvz", 16, "" },
+        { "abcd.KVZ", 0, "abcd.KVZ" },
+    };
+    for (const auto& c : cases) {
+        ui.answerFile(sample(QString::fromUtf8(c.typed)));
+        EXPECT_EQ(fSaveFileAs(img, &window), c.code) << c.typed;
+        if (*c.written) {
+            EXPECT_EQ(readAll(sample(QString::fromUtf8(c.written))), bytesOf(img)) << c.typed;
+            EXPECT_EQ(window.windowTitle(), QString::fromUtf8(c.written));
+            EXPECT_EQ(window.sFileName, sample(QString::fromUtf8(c.written)));
+            EXPECT_FALSE(bSaveCancelled);
+        }
+    }
+    // The dialog opened on the Sample folder with the settings filter.
+    ASSERT_FALSE(ui.fileRequests().isEmpty());
+    EXPECT_EQ(ui.fileRequests()[0].title, QStringLiteral("Save As"));
+    EXPECT_EQ(ui.fileRequests()[0].filter, QStringLiteral("kvz(*.kvz)|*.kvz"));
+    EXPECT_EQ(QDir(ui.fileRequests()[0].initialDir), QDir(home.filePath(QStringLiteral("Sample"))));
+}
+
+TEST_F(FilesTest, TheOverwriteQuestionDecides)
+{
+    QDir().mkpath(home.filePath(QStringLiteral("Sample")));
+    const QByteArray old(300, 'x');
+    writeBytes(sample(QStringLiteral("old.kvz")), old);
+    const SettingsImage img = imageOf("0100020A");
+
+    ui.answerFile(sample(QStringLiteral("old.kvz")));
+    ui.answer(platform::MsgResult::Cancel);
+    EXPECT_EQ(fSaveFileAs(img, &window), 0);
+    EXPECT_TRUE(bSaveCancelled);
+    EXPECT_EQ(readAll(sample(QStringLiteral("old.kvz"))), old);
+    ASSERT_EQ(ui.messages().size(), 1);
+    EXPECT_EQ(ui.messages()[0].text, QStringLiteral("The file exists. Do you want to replace it ?"));
+    EXPECT_EQ(ui.messages()[0].title, QStringLiteral("Save"));
+    EXPECT_EQ(ui.messages()[0].buttons, platform::MsgButtons::OkCancel);
+    EXPECT_EQ(window.sFileName, QString());
+
+    ui.answerFile(sample(QStringLiteral("old.kvz")));
+    ui.answer(platform::MsgResult::Ok);
+    EXPECT_EQ(fSaveFileAs(img, &window), 0);
+    EXPECT_FALSE(bSaveCancelled);
+    EXPECT_EQ(readAll(sample(QStringLiteral("old.kvz"))), bytesOf(img)); // a longer file is replaced whole
+
+    ui.cancelFile();
+    EXPECT_EQ(fSaveFileAs(img, &window), 0);
+    EXPECT_TRUE(bSaveCancelled);
+}
+
+TEST_F(FilesTest, AFailedSaveLeavesTheOldFileWhole)
+{
+    QDir().mkpath(home.filePath(QStringLiteral("Sample")));
+    const QByteArray old = bytesOf(imageOf("0100030A1234"));
+    const QString path = sample(QStringLiteral("keep.kvz"));
+    writeBytes(path, old);
+    window.sFileName = path;
+
+    // A write that dies half-way.
+    fSetFileWriteFn([](QIODevice& f, const char* data, qint64 size) -> qint64 { return f.write(data, size / 2); });
+    EXPECT_EQ(fWriteFile(path, imageOf("0100020A"), &window), 15);
+    fSetFileWriteFn(nullptr);
+    EXPECT_EQ(readAll(path), old);
+    EXPECT_FALSE(bHasFileName);
+
+    // A folder nobody can write in (not even root).
+    ui.answerFile(QStringLiteral("/proc/varnset-test.kvz"));
+    EXPECT_EQ(fSaveFileAs(imageOf("0100020A"), &window), 15);
+    EXPECT_EQ(nErrCode, 15);
+    EXPECT_EQ(window.sFileName, path);
+}
+
+TEST_F(FilesTest, ReadingTakesAWholeImage)
+{
+    QDir().mkpath(home.filePath(QStringLiteral("Sample")));
+    EXPECT_EQ(fReadFile(sample(QStringLiteral("missing.kvz"))), 17);
+
+    const QByteArray full = bytesOf(imageOf("0100040A"));
+    writeBytes(sample(QStringLiteral("long.kvz")), full + QByteArray(44, 'z'));
+    EXPECT_EQ(fReadFile(sample(QStringLiteral("long.kvz"))), 0);
+    EXPECT_EQ(bytesOf(nSettingImage), full);
+
+    for (int size : { 0, 3, 100, 255 }) {
+        writeBytes(sample(QStringLiteral("short.kvz")), full.left(size));
+        EXPECT_EQ(fReadFile(sample(QStringLiteral("short.kvz"))), 18) << size;
+    }
+    EXPECT_EQ(fReadFile(home.path()), 18); // a folder
+}
+
+TEST_F(FilesTest, LogFileChoice)
+{
+    QString path;
+    ui.answerFile(home.filePath(QStringLiteral("Log/logfile")));
+    EXPECT_EQ(fSelectLogFile(path), 0);
+    EXPECT_EQ(path, home.filePath(QStringLiteral("Log/logfile.txt")));
+    EXPECT_FALSE(bSaveCancelled);
+    EXPECT_TRUE(QDir(home.filePath(QStringLiteral("Log"))).exists());
+    ASSERT_FALSE(ui.fileRequests().isEmpty());
+    EXPECT_EQ(ui.fileRequests()[0].fileName, QStringLiteral("logfile"));
+    EXPECT_EQ(ui.fileRequests()[0].filter, QStringLiteral("log file(*.txt)|*.txt"));
+    EXPECT_FALSE(QFile::exists(path)); // nothing is written here
+
+    ui.answerFile(home.filePath(QStringLiteral("Log/bad;name.txt")));
+    EXPECT_EQ(fSelectLogFile(path), 16);
+    ui.cancelFile();
+    EXPECT_EQ(fSelectLogFile(path), 0);
+    EXPECT_TRUE(bSaveCancelled);
+}
+
+TEST(ImageRouting, OpenedFilesGoToTheirFamilysLoader)
+{
+    const struct {
+        const char* head;
+        char digit;
+        int code;
+        ImageLoader loader;
+        int model;
+        int loadForm;
+        bool timerItems, counterItems;
+    } cases[] = {
+        { "0100010A", '0', 0, ImageLoader::ThirdSeries, 266, 1, false, false },
+        { "0100020A", '0', 0, ImageLoader::TimerSet, 522, 2, true, false },
+        { "0100030A", '5', 0, ImageLoader::CounterSet, 778, 3, false, true },
+        { "0100040A", '2', 0, ImageLoader::TimerSet, 1034, 4, true, true },
+        { "0100040A", '3', 0, ImageLoader::CounterSet, 1034, 4, true, true },
+        { "0100040A", 'x', 0, ImageLoader::TimerSet, 1034, 4, true, true }, // no digit counts as 0
+        { "01000200", '0', 0, ImageLoader::TimerSet, 522, 2, true, false },  // bytes 6..7 not examined
+        { "0100040A", '9', 18, ImageLoader::None, 0, 0, false, false },
+        { "0200020A", '0', 19, ImageLoader::None, 0, 0, false, false },
+        { "0G00020A", '0', 18, ImageLoader::None, 0, 0, false, false },
+        { "0100050A", '0', 18, ImageLoader::None, 0, 0, false, false },
+        { "0100000A", '0', 18, ImageLoader::None, 0, 0, false, false },
+        { "\xff\xff\xff\xff", '0', 18, ImageLoader::None, 0, 0, false, false },
+    };
+    for (const auto& c : cases) {
+        SettingsImage img = imageOf(c.head);
+        img[31] = static_cast<std::uint8_t>(c.digit);
+        const ImageRoute r = fRouteOpenedImage(img);
+        EXPECT_EQ(r.code, c.code) << c.head << c.digit;
+        EXPECT_EQ(r.loader, c.loader) << c.head << c.digit;
+        if (c.code == 0) {
+            EXPECT_EQ(r.macTypeCode, c.model) << c.head;
+            EXPECT_EQ(r.loadForm, c.loadForm) << c.head;
+            EXPECT_EQ(r.timerItems, c.timerItems) << c.head;
+            EXPECT_EQ(r.counterItems, c.counterItems) << c.head;
+        }
+    }
+}
+
+TEST(ImageRouting, UploadedRecordsGoByTheReportedFamily)
+{
+    SettingsImage rec = imageOf("01000400");
+    rec[31] = '5';
+    EXPECT_EQ(fRouteUploadedRecord(QStringLiteral("J6"), rec).loader, ImageLoader::CounterSet);
+    EXPECT_EQ(fRouteUploadedRecord(QStringLiteral("J6"), rec).refreshMode, 2);
+    rec[31] = '1';
+    EXPECT_EQ(fRouteUploadedRecord(QStringLiteral("J6"), rec).loader, ImageLoader::TimerSet);
+    EXPECT_EQ(fRouteUploadedRecord(QStringLiteral("J6"), rec).refreshMode, 1);
+    EXPECT_EQ(fRouteUploadedRecord(QStringLiteral("J8"), rec).loader, ImageLoader::ThirdSeries);
+    EXPECT_EQ(fRouteUploadedRecord(QStringLiteral("J2"), rec).macTypeCode, 522);
+    EXPECT_EQ(fRouteUploadedRecord(QStringLiteral("J4"), rec).macTypeCode, 778);
+    EXPECT_EQ(fRouteUploadedRecord(QString(), rec).loader, ImageLoader::None);
+    EXPECT_EQ(fRouteUploadedRecord(QStringLiteral("j4"), rec).loader, ImageLoader::None);
+}
+
+TEST(ImageRouting, WritersPutTheEnvelopeInFront)
+{
+    for (const auto& [model, text] : { std::pair { 266, "0100010A" }, { 522, "0100020A" }, { 778, "0100030A" },
+             { 1034, "0100040A" } }) {
+        SettingsImage img;
+        img.fill('0');
+        fWriteImageEnvelope(img, model);
+        EXPECT_EQ(bytesOf(img).left(8), QByteArray(text));
+        EXPECT_EQ(fRouteOpenedImage(img).macTypeCode, model);
+    }
+}
