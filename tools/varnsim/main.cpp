@@ -73,14 +73,14 @@ int main(int argc, char** argv)
         } else if (a == "--station") {
             station = wholeNumber(value(), "station", 1, 255);
         } else if (a == "--instrument") {
-            const std::string& spec = value();
-            const auto colon = spec.find(':');
+            const std::string& given = value();
+            const auto colon = given.find(':');
             if (colon == std::string::npos)
-                usageError("--instrument wants N:FAMILY, got " + spec);
-            const int n = wholeNumber(spec.substr(0, colon), "station", 1, 255);
-            const auto f = varnsim::parseFamily(spec.substr(colon + 1));
+                usageError("--instrument wants N:FAMILY, got " + given);
+            const int n = wholeNumber(given.substr(0, colon), "station", 1, 255);
+            const auto f = varnsim::parseFamily(given.substr(colon + 1));
             if (!f)
-                usageError("unknown family in " + spec);
+                usageError("unknown family in " + given);
             more.emplace_back(n, *f);
         } else if (a == "--baud") {
             opts.baud = wholeNumber(value(), "baud rate", 1, 4000000);
