@@ -557,12 +557,12 @@ TEST_F(SimulatorTest, LastingFaultForOneStationUntilCleared)
 
 // --- pacing, records, log, link -------------------------------------------
 
-class PacedSimulatorTest : public SimulatorTest {
+class SimulatorPacedTest : public SimulatorTest {
 protected:
-    PacedSimulatorTest() : SimulatorTest(varnsim::Options{.baud = 2400, .framing = "7E1", .pace = true}) {}
+    SimulatorPacedTest() : SimulatorTest(varnsim::Options{.baud = 2400, .framing = "7E1", .pace = true}) {}
 };
 
-TEST_F(PacedSimulatorTest, ReplyTakesAtLeastTheWireTime)
+TEST_F(SimulatorPacedTest, ReplyTakesAtLeastTheWireTime)
 {
     const auto ct = *varnsim::charTime(2400, "7E1");
     const std::string request = readRequest(1, 0x400, 3); // 17 characters
