@@ -70,6 +70,15 @@ int fRecvAscii(QString& reply, const ReplyExpectation& expect)
     platform::Clock& clk = platform::clock();
     reply.clear();
     QByteArray line;
+    // One event loop for the whole wait: it sleeps until a byte arrives,
+    // the port closes or the deadline passes, serving window events.
+    QEventLoop loop;
+    QTimer timer;
+    timer.setSingleShot(true);
+    timer.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
+    QObject::connect(&p, &QSerialPort::readyRead, &loop, &QEventLoop::quit);
+    QObject::connect(&p, &QSerialPort::aboutToClose, &loop, &QEventLoop::quit);
     nTickDeadline = clk.tickMs() + nTimeOutMs;
     while (true) {
         nTickNow = clk.tickMs();
@@ -104,21 +113,13 @@ int fRecvAscii(QString& reply, const ReplyExpectation& expect)
             line.clear();
             continue;
         }
-        // Nothing to take: sleep until a byte arrives, the port closes or
-        // the deadline passes, serving window events meanwhile.
         const std::int64_t left = nTickDeadline - clk.tickMs() + 1;
         if (left <= 0)
             continue;
-        QEventLoop loop;
-        QTimer timer;
-        timer.setSingleShot(true);
-        timer.setTimerType(Qt::PreciseTimer);
-        QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
-        QObject::connect(&p, &QSerialPort::readyRead, &loop, &QEventLoop::quit);
-        QObject::connect(&p, &QSerialPort::aboutToClose, &loop, &QEventLoop::quit);
         timer.start(static_cast<int>(std::min<std::int64_t>(left, 1 << 30)));
         if (p.bytesAvailable() == 0 && p.isOpen())
             loop.exec();
+        timer.stop();
     }
 }
 
