@@ -11,11 +11,13 @@ namespace varn::resources {
 
 void registerToolbarPictures();
 void registerWindowPictures();
+void registerEditorPictures();
 
 void registerPictures()
 {
     registerToolbarPictures();
     registerWindowPictures();
+    registerEditorPictures();
 }
 
 namespace {

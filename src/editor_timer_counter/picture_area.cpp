@@ -1,0 +1,98 @@
+// The picture area of the timer/counter window: two channel tabs over two
+// output diagrams in one rectangle (the one in front is seen), and the
+// download picture under them.
+#include "editor_timer_counter/frmModeSetting_J4.h"
+
+#include "platform/folders.h"
+#include "platform/twips.h"
+
+#include <QFrame>
+
+namespace varn {
+
+namespace {
+
+using platform::toTwips;
+using platform::twips;
+
+void setTwipsGeometry(QWidget* w, int left, int top, int width, int height)
+{
+    w->setGeometry(twips(left), twips(top), twips(width), twips(height));
+}
+
+} // namespace
+
+QString frmModeSetting_J4::fPictureFolder_J2()
+{
+    return platform::joinPath(platform::programFolder(), QStringLiteral("Picture/610"));
+}
+
+QString frmModeSetting_J4::fPictureFolder_J4()
+{
+    return platform::joinPath(platform::programFolder(), QStringLiteral("Picture/620"));
+}
+
+void frmModeSetting_J4::ArrangePictureArea()
+{
+    const int picLeft = toTwips(Picture2->x());
+    const int picTop = toTwips(Picture2->y());
+    const int picWidth = toTwips(Picture2->width());
+    const int picHeight = toTwips(Picture2->height());
+
+    const int downloadHeight = toTwips(Shape1[1]->height()) - toTwips(Shape1[2]->height()) - 150;
+    setTwipsGeometry(ImageDownload, picLeft, picTop + picHeight + 150, picWidth, downloadHeight);
+    ImageDownload->setResPicture(QStringLiteral("IMAGE_DOWNLOAD_E"));
+
+    const int tabWidth = picWidth / 2 - 100;
+    const int tabHeight = 615;
+    setTwipsGeometry(ImageCH_A, 100, 100, tabWidth, tabHeight);
+    ImageCH_A->setResPicture(QStringLiteral("IMAGE_CHA_B"));
+    setTwipsGeometry(ImageCH_B, 100 + tabWidth, 100, tabWidth, tabHeight);
+    ImageCH_B->setResPicture(QStringLiteral("IMAGE_CHB_G"));
+
+    const int outTop = 100 + tabHeight + 100;
+    setTwipsGeometry(Image_Output_A, 100, outTop, picWidth - 200, picHeight - tabHeight - 300);
+    Image_Output_B->setGeometry(Image_Output_A->geometry());
+}
+
+void frmModeSetting_J4::optPic_Click(int Index)
+{
+    if (Index == 0) {
+        Image_Output_A->raise();
+        ImageCH_A->setResPicture(QStringLiteral("IMAGE_CHA_B"));
+    } else {
+        Image_Output_B->raise();
+        ImageCH_B->setResPicture(QStringLiteral("IMAGE_CHB_B"));
+    }
+}
+
+bool frmModeSetting_J4::isOutputInFront(int channel) const
+{
+    // Siblings are stacked in the order of the parent's children: the
+    // later one is drawn over the earlier.
+    const QObjectList& kids = Picture2->children();
+    const qsizetype a = kids.indexOf(Image_Output_A);
+    const qsizetype b = kids.indexOf(Image_Output_B);
+    return channel == 0 ? a > b : b > a;
+}
+
+void frmModeSetting_J4::ShowOutputPicture_J4(
+    std::uint8_t function, std::uint8_t input, std::uint8_t output, std::uint8_t channel)
+{
+    const int group = (function == 3 || function == 4) ? 0 : function - 4;
+    const int inputClass = input < 2 ? input : 2;
+    const QString name = QStringLiteral("image_%1_%2_%3_1.jpg")
+                             .arg(group)
+                             .arg(inputClass)
+                             .arg(QString::number(output, 16).toUpper());
+    ImageControl* target = channel != 0 ? Image_Output_B : Image_Output_A;
+    target->loadPicture(platform::joinPath(fPictureFolder_J4(), name));
+}
+
+void frmModeSetting_J4::ShowOutputPicture_J2(int function, int code, int flag)
+{
+    const QString name = QStringLiteral("image_%1_%2_%3_0.jpg").arg(function).arg(code).arg(flag);
+    Image_Output_A->loadPicture(platform::joinPath(fPictureFolder_J2(), name));
+}
+
+} // namespace varn

@@ -1,0 +1,682 @@
+// The timer/counter settings window: loading, activation, the save prompt
+// on closing, the nine function configurations, the picture area, the
+// captions in the user's language and the digit rows of every panel.
+#include "core/frmMDI.h"
+#include "core/frmMacTypeSel.h"
+#include "core/shared_state.h"
+#include "editor_timer_counter/frmModeSetting_J4.h"
+#include "platform/folders.h"
+#include "platform/strings.h"
+#include "platform/twips.h"
+#include "support/scripted_ui.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QToolBar>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace varn;
+using platform::MsgButtons;
+using platform::MsgIcon;
+using platform::MsgResult;
+using Rule = DigitLabelEditor::Rule;
+
+namespace {
+
+void flushDeletes()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+void writeJpeg(const QString& folder, const QString& name)
+{
+    QDir().mkpath(folder);
+    QImage img(8, 8, QImage::Format_RGB32);
+    img.fill(Qt::darkGreen);
+    ASSERT_TRUE(img.save(folder + QLatin1Char('/') + name, "JPG"));
+}
+
+class TimerCounterWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(home.isValid());
+        platform::setProgramFolder(home.path());
+        ui = std::make_unique<testsupport::ScriptedUi>();
+        mdi = new frmMDI;
+        mdi->resize(1000, 700);
+        mdi->show();
+    }
+
+    void TearDown() override
+    {
+        if (frmModeSetting_J4* w = frmModeSetting_J4::instance())
+            w->unloadSilently();
+        flushDeletes();
+        // The MDI area outlives the main window's own destructor by a
+        // moment; its last activation signal must not reach it.
+        mdi->mdiArea()->disconnect(mdi);
+        delete mdi;
+        flushDeletes();
+        ui.reset();
+        platform::setProgramFolder(QString());
+        platform::setLanguage(platform::Language::English);
+        frmMDI::bChange = false;
+        frmMDI::bMonitorUnload = false;
+    }
+
+    // A freshly loaded window for instrument type 2, 3 or 4.
+    frmModeSetting_J4* open(int type)
+    {
+        nMacTypeCode = type * 256 + 10;
+        return frmModeSetting_J4::showWindow();
+    }
+
+    QString folder620() const { return home.path() + QStringLiteral("/Picture/620"); }
+    QString folder610() const { return home.path() + QStringLiteral("/Picture/610"); }
+
+    QTemporaryDir home;
+    std::unique_ptr<testsupport::ScriptedUi> ui;
+    frmMDI* mdi = nullptr;
+};
+
+QStringList entries(const platform::ListBox* list)
+{
+    QStringList out;
+    for (int i = 0; i < list->listCount(); ++i)
+        out << list->list(i);
+    return out;
+}
+
+QString shownFile(const ImageControl* image)
+{
+    return image->pictureFile().isEmpty() ? QString() : QFileInfo(image->pictureFile()).fileName();
+}
+
+} // namespace
+
+TEST_F(TimerCounterWindow, NewForTheCombinedInstrumentOpensAMaximizedWindowWithItsOwnMenus)
+{
+    ui->onModal([](QDialog& d) {
+        auto* dlg = qobject_cast<frmMacTypeSel*>(&d);
+        EXPECT_NE(dlg, nullptr);
+        dlg->OKButton->click();
+        return int(QDialog::Accepted);
+    });
+    mdi->mNew_Click();
+
+    frmModeSetting_J4* w = frmModeSetting_J4::instance();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(nMacTypeCode, 1034);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Unknown01.kvz"));
+    EXPECT_EQ(w->tag(), QStringLiteral("2"));
+    auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+    ASSERT_NE(sub, nullptr);
+    EXPECT_TRUE(sub->isMaximized());
+    EXPECT_EQ(mdi->activeChild(), w);
+
+    // The main window shows the window's menus while it is active.
+    QList<QAction*> shown = mdi->menuBar()->actions();
+    ASSERT_EQ(shown.size(), w->menus().size());
+    for (int i = 0; i < shown.size(); ++i)
+        EXPECT_EQ(shown[i], w->menus()[i]->menuAction());
+    EXPECT_EQ(shown[0]->text(), QStringLiteral("File(&F)"));
+    EXPECT_EQ(shown[1]->text(), QStringLiteral("Function Selection(&A)"));
+    EXPECT_FALSE(w->mQDHelp->isVisible());
+    EXPECT_FALSE(w->mQDHelp->isEnabled());
+
+    // The first function is selected and the settings count as unchanged.
+    EXPECT_EQ(nFuncMode, 0);
+    for (int i = 0; i < 9; ++i) {
+        EXPECT_EQ(w->mFuncModeSelect[i]->isChecked(), i == 0) << i;
+        EXPECT_TRUE(w->mFuncModeSelect[i]->isVisible()) << i;
+    }
+    EXPECT_EQ(w->txtCH_A->caption(), QStringLiteral("TIMER"));
+    EXPECT_FALSE(frmMDI::bChange);
+    EXPECT_FALSE(bHasFileName);
+    EXPECT_EQ(StatusBar1().text(kPanelModel), QStringLiteral("VARN - 3"));
+}
+
+TEST_F(TimerCounterWindow, LoadingPreparesTheWindowForItsInstrumentType)
+{
+    const struct {
+        int type;
+        std::int16_t loadForm;
+        const char* title;
+        const char* model;
+        bool timerDefaults;
+        bool counterDefaults;
+    } cases[] = {
+        { 2, 2, "TIMER", "QD-Pro610 / 810 / 910", true, false },
+        { 3, 3, "1-stage Counter", "QD-Pro620 / 820 / 920", false, true },
+        { 4, 4, "1-stage Counter", "VARN - 3", true, true },
+    };
+    for (const auto& c : cases) {
+        frmMDI::bChange = true;
+        bHasFileName = true;
+        nKeyProtect = 1;
+        frmMDI::nLoadForm = 0;
+        mdi->button(11)->setChecked(true);
+        mdi->button(12)->setVisible(true);
+        mdi->Toolbar1->setVisible(false);
+
+        frmModeSetting_J4* w = open(c.type);
+        EXPECT_EQ(frmMDI::nLoadForm, c.loadForm) << c.type;
+        EXPECT_EQ(nFuncMode, -1) << c.type;
+        EXPECT_EQ(nKeyProtect, 0) << c.type;
+        EXPECT_FALSE(frmMDI::bChange) << c.type;
+        EXPECT_FALSE(bHasFileName) << c.type;
+        EXPECT_EQ(w->txtCH_A->caption(), QString::fromLatin1(c.title)) << c.type;
+        for (int i : { 4, 7, 9, 10, 11 })
+            EXPECT_TRUE(mdi->button(i)->isVisible()) << c.type << " button " << i;
+        EXPECT_FALSE(mdi->button(12)->isVisible()) << c.type;
+        EXPECT_FALSE(mdi->button(11)->isChecked()) << c.type;
+        // Activation.
+        EXPECT_TRUE(mdi->Toolbar1->isVisible()) << c.type;
+        EXPECT_EQ(StatusBar1().text(kPanelModel), QString::fromLatin1(c.model)) << c.type;
+        // Only the sets of the type get their defaults; the timer lists
+        // refilled with words wait for a function without a choice.
+        EXPECT_EQ(w->cboTimerRange_A_J2->listIndex(), c.timerDefaults ? 0 : -1) << c.type;
+        EXPECT_EQ(w->cboDotAdj_Comm_J4->listIndex(), c.counterDefaults ? 0 : -1) << c.type;
+        EXPECT_EQ(w->cboOutputMode_A_J2->listIndex(), -1) << c.type;
+        EXPECT_EQ(w->cboOutputMode_A_J2->listCount(), 10) << c.type;
+
+        w->unloadSilently();
+        flushDeletes();
+        EXPECT_EQ(frmModeSetting_J4::instance(), nullptr);
+    }
+}
+
+TEST_F(TimerCounterWindow, ClosingAfterAnEditAsksToSave)
+{
+    const QString known = home.filePath(QStringLiteral("known.kvz"));
+    const QString unwritable = home.filePath(QStringLiteral("no/such/folder/x.kvz"));
+    enum class FileState { None, Known, Unwritable };
+    const struct {
+        const char* what;
+        bool edited;
+        bool monitorUnload;
+        FileState file;
+        std::vector<MsgResult> answers;
+        bool saveAsCancelled;
+        QStringList messages; // string ids after the prompt
+        bool stays;
+    } cases[] = {
+        { "unchanged", false, false, FileState::None, {}, false, {}, false },
+        { "program ends from the monitor", true, true, FileState::None, {}, false, {}, false },
+        { "cancel", true, false, FileState::None, { MsgResult::Cancel }, false, { "251" }, true },
+        { "no", true, false, FileState::None, { MsgResult::No }, false, { "251" }, false },
+        { "yes, known file", true, false, FileState::Known, { MsgResult::Yes }, false, { "251", "252" }, false },
+        { "yes, save as cancelled", true, false, FileState::None, { MsgResult::Yes }, true, { "251" }, true },
+        { "yes, write fails", true, false, FileState::Unwritable, { MsgResult::Yes }, false, { "251", "253" }, true },
+    };
+    for (const auto& c : cases) {
+        ui->clear();
+        frmModeSetting_J4* w = open(4);
+        w->mFuncModeSelect_Click(3);
+        frmMDI::bChange = false;
+        if (c.edited)
+            w->lblCounterSetting_1st_J4->setCaption(5, QStringLiteral("7"));
+        frmMDI::bMonitorUnload = c.monitorUnload;
+        if (c.file != FileState::None) {
+            w->sFileName = c.file == FileState::Known ? known : unwritable;
+            bHasFileName = true;
+        }
+        for (MsgResult a : c.answers)
+            ui->answer(a);
+        if (c.saveAsCancelled)
+            ui->cancelFile();
+        StatusBar1().setText(kPanelProgress, QStringLiteral("busy"));
+        frmModeSetting_J4::bUnloadCancelled = !c.stays;
+
+        const bool closed = w->unload();
+        flushDeletes();
+
+        QStringList shown;
+        for (const auto& m : ui->messages()) {
+            for (int id : { 251, 252, 253 })
+                if (m.text == platform::LoadResString(id))
+                    shown << QString::number(id);
+            EXPECT_EQ(m.title, QStringLiteral("Save")) << c.what;
+        }
+        EXPECT_EQ(shown, c.messages) << c.what;
+        EXPECT_EQ(ui->messages().size(), c.messages.size()) << c.what;
+        if (!ui->messages().isEmpty()) {
+            EXPECT_EQ(ui->messages()[0].icon, MsgIcon::Question) << c.what;
+            EXPECT_EQ(ui->messages()[0].buttons, MsgButtons::YesNoCancel) << c.what;
+        }
+        EXPECT_EQ(closed, !c.stays) << c.what;
+        EXPECT_EQ(frmModeSetting_J4::bUnloadCancelled, c.stays) << c.what;
+        EXPECT_EQ(frmModeSetting_J4::instance() != nullptr, c.stays) << c.what;
+        if (c.stays) {
+            frmModeSetting_J4::instance()->unloadSilently();
+            flushDeletes();
+        } else {
+            // Closing empties the model and progress panels and hides the
+            // buttons that need a settings window.
+            EXPECT_EQ(StatusBar1().text(kPanelModel), QString()) << c.what;
+            EXPECT_EQ(StatusBar1().text(kPanelProgress), QString()) << c.what;
+            for (int i : { 4, 7, 9, 10, 11 })
+                EXPECT_FALSE(mdi->button(i)->isVisible()) << c.what << " button " << i;
+        }
+        frmMDI::bMonitorUnload = false;
+        bHasFileName = false;
+    }
+
+    // Yes wrote the image of the active set to the known file.
+    QFile f(known);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    EXPECT_EQ(bytes.size(), 256);
+    EXPECT_TRUE(bytes.startsWith("0100040A"));
+}
+
+TEST_F(TimerCounterWindow, EachFunctionShowsItsTitlePanelsTabsAndDiagrams)
+{
+    for (int n = 0; n <= 2; ++n)
+        writeJpeg(folder610(), QStringLiteral("image_%1_0_0_0.jpg").arg(n));
+    for (int g = 0; g <= 4; ++g)
+        writeJpeg(folder620(), QStringLiteral("image_%1_0_0_1.jpg").arg(g));
+
+    const struct {
+        int n;
+        const char* title;
+        bool timerPane;
+        const char* panel;
+        int batchRow; // 1 shown, 0 hidden, -1 not decided by the function
+        bool channelB;
+        const char* diagramA;
+        const char* diagramB;
+        const char* focus;
+    } cases[] = {
+        { 0, "TIMER", true, "picTimer_J2_A", -1, false, "image_0_0_0_0.jpg", "", "cboTimerRange_A_J2" },
+        { 1, "TWIN TIMER", true, "picTimer_J2_B", -1, false, "image_1_0_0_0.jpg", "", "cboTimerRangeOFF_B_J2" },
+        { 2, "2-STAGE TIMER", true, "picTimer_J2_C", -1, false, "image_2_0_0_0.jpg", "", "cboTimerRange_C_J2" },
+        { 3, "1-STAGE COUNTER", false, "picTimer_J4_1st_total", -1, false, "image_0_0_0_1.jpg", "",
+            "cboCountInputMode_1st_J4" },
+        { 4, "2-STAGE COUNTER", false, "picTimer_J4_2nd", -1, false, "image_0_0_0_1.jpg", "",
+            "cboCountInputMode_2nd_J4" },
+        { 5, "TOTAL COUNTER", false, "picTimer_J4_1st_total", -1, true, "image_0_0_0_1.jpg", "image_1_0_0_1.jpg",
+            "cboCountInputMode_1st_J4" },
+        { 6, "BATCH COUNTER", false, "picTimer_J4_batch_dual", 1, true, "image_0_0_0_1.jpg", "image_2_0_0_1.jpg",
+            "cboCountInputMode_batch_J4" },
+        { 7, "DUAL COUNTER", false, "picTimer_J4_batch_dual", 0, false, "image_3_0_0_1.jpg", "",
+            "cboCountInputMode_batch_J4" },
+        { 8, "TACHOMETER", false, "picTimer_J4_freq", -1, false, "image_4_0_0_1.jpg", "", "cboOutputMode_freq_J4" },
+    };
+    for (const auto& c : cases) {
+        frmModeSetting_J4* w = open(4);
+        w->mFuncModeSelect_Click(c.n);
+
+        EXPECT_EQ(nFuncMode, c.n);
+        EXPECT_EQ(w->txtCH_A->caption(), QString::fromLatin1(c.title)) << c.n;
+        for (int i = 0; i < 9; ++i)
+            EXPECT_EQ(w->mFuncModeSelect[i]->isChecked(), i == c.n) << c.n << " item " << i;
+
+        EXPECT_EQ(w->picMode_J2->isVisibleTo(w), c.timerPane) << c.n;
+        EXPECT_EQ(w->picMode_J4->isVisibleTo(w), !c.timerPane) << c.n;
+        QWidget* pane = c.timerPane ? w->picMode_J2 : w->picMode_J4;
+        for (QWidget* p : { w->picTimer_J2_A, w->picTimer_J2_B, w->picTimer_J2_C, w->picTimer_J4_1st_total,
+                 w->picTimer_J4_2nd, w->picTimer_J4_batch_dual, w->picTimer_J4_freq }) {
+            if (p->parentWidget() == pane)
+                EXPECT_EQ(p->isVisibleTo(pane), p->objectName() == QLatin1String(c.panel))
+                    << c.n << " " << p->objectName().toStdString();
+        }
+        EXPECT_TRUE((c.timerPane ? w->picCommon_J2 : w->picCommon_J4)->isVisibleTo(w)) << c.n;
+        if (c.batchRow >= 0) {
+            EXPECT_EQ(w->lblBatch->isVisibleTo(w->picTimer_J4_batch_dual), c.batchRow == 1) << c.n;
+            EXPECT_EQ(w->picBatch->isVisibleTo(w->picTimer_J4_batch_dual), c.batchRow == 1) << c.n;
+        }
+
+        // Channel A is in front with its tab highlighted; channel B only
+        // where the function has one.
+        EXPECT_TRUE(w->optPic[0]->value()) << c.n;
+        EXPECT_EQ(w->optPic[1]->isEnabled(), c.channelB) << c.n;
+        EXPECT_EQ(w->ImageCH_A->pictureName(), QStringLiteral("IMAGE_CHA_B")) << c.n;
+        EXPECT_EQ(w->ImageCH_B->pictureName(), c.channelB ? QStringLiteral("IMAGE_CHB_W") : QStringLiteral("IMAGE_CHB_G"))
+            << c.n;
+        EXPECT_TRUE(w->isOutputInFront(0)) << c.n;
+        EXPECT_EQ(shownFile(w->Image_Output_A), QString::fromLatin1(c.diagramA)) << c.n;
+        EXPECT_EQ(shownFile(w->Image_Output_B), QString::fromLatin1(c.diagramB)) << c.n;
+
+        ASSERT_NE(w->focusWidget(), nullptr) << c.n;
+        EXPECT_EQ(w->focusWidget()->objectName(), QString::fromLatin1(c.focus)) << c.n;
+
+        w->unloadSilently();
+        flushDeletes();
+    }
+}
+
+TEST_F(TimerCounterWindow, CountingSpeedAndSignalWidthFollowTheTachometer)
+{
+    frmModeSetting_J4* w = open(4);
+    const QStringList fiveK = { QStringLiteral("30 Hz"), QStringLiteral("5K Hz") };
+    const QStringList tenK = { QStringLiteral("30 Hz"), QStringLiteral("10K Hz") };
+    const auto rowShown = [w] {
+        return w->lblSGWidth_Comm_J4->isVisibleTo(w->picCommon_J4)
+            && w->cboSGWidth_Comm_J4->isVisibleTo(w->picCommon_J4);
+    };
+    const auto rowHidden = [w] {
+        return !w->lblSGWidth_Comm_J4->isVisibleTo(w->picCommon_J4)
+            && !w->cboSGWidth_Comm_J4->isVisibleTo(w->picCommon_J4);
+    };
+
+    w->mFuncModeSelect_Click(8);
+    EXPECT_EQ(entries(w->cboMaxFreq_Comm_J4), tenK);
+    EXPECT_TRUE(rowHidden());
+    w->mFuncModeSelect_Click(3);
+    EXPECT_EQ(entries(w->cboMaxFreq_Comm_J4), fiveK);
+    EXPECT_TRUE(rowShown());
+
+    // Between two counters of 3..7 the list is left alone.
+    w->cboMaxFreq_Comm_J4->setItemText(1, QStringLiteral("marker"));
+    w->mFuncModeSelect_Click(4);
+    EXPECT_EQ(w->cboMaxFreq_Comm_J4->list(1), QStringLiteral("marker"));
+
+    // Coming back from a timer function restores the counters' entry.
+    w->mFuncModeSelect_Click(8);
+    w->mFuncModeSelect_Click(0);
+    EXPECT_EQ(entries(w->cboMaxFreq_Comm_J4), tenK);
+    w->mFuncModeSelect_Click(5);
+    EXPECT_EQ(entries(w->cboMaxFreq_Comm_J4), fiveK);
+    EXPECT_TRUE(rowShown());
+}
+
+TEST_F(TimerCounterWindow, BatchAndDualCountersRefillTheirLists)
+{
+    const QStringList batchIn = { "0:Up", "1:Down", "2:Up / Down  A", "3:Up / Down  B", "4:Up / Down  C" };
+    const QStringList batchOut = { "0 : N", "1 : F", "2 : C", "3 : R", "4 : K-1", "5 : P", "6 : Q", "7 : A" };
+    const QStringList dualIn = { "0:ADD", "1:SUB" };
+    const QStringList dualOut = batchOut + QStringList { "8 : K-2", "9 : D", "10 : L", "11 : H " };
+
+    frmModeSetting_J4* w = open(4);
+    w->mFuncModeSelect_Click(7);
+    EXPECT_EQ(entries(w->cboCountInputMode_batch_J4), dualIn);
+    EXPECT_EQ(entries(w->cboOutputMode_batch_J4), dualOut);
+    w->mFuncModeSelect_Click(6);
+    EXPECT_EQ(entries(w->cboCountInputMode_batch_J4), batchIn);
+    EXPECT_EQ(entries(w->cboOutputMode_batch_J4), batchOut);
+    w->mFuncModeSelect_Click(7);
+    EXPECT_EQ(entries(w->cboCountInputMode_batch_J4), dualIn);
+    EXPECT_EQ(entries(w->cboOutputMode_batch_J4), dualOut);
+    for (platform::ListBox* l : { w->cboCountInputMode_batch_J4, w->cboOutputMode_batch_J4 })
+        EXPECT_EQ(l->listIndex(), 0);
+
+    // Entering 6 again refills both lists, whatever happened in between.
+    w->mFuncModeSelect_Click(6);
+    w->cboOutputMode_batch_J4->addEntry(QStringLiteral("extra"));
+    w->mFuncModeSelect_Click(3);
+    w->mFuncModeSelect_Click(6);
+    EXPECT_EQ(entries(w->cboOutputMode_batch_J4), batchOut);
+}
+
+TEST_F(TimerCounterWindow, SelectingTheFunctionInForceKeepsTheEdits)
+{
+    frmModeSetting_J4* w = open(4);
+    for (int n : { 0, 3 }) {
+        w->mFuncModeSelect_Click(n);
+        DigitLabelEditor* row = n == 0 ? w->lblHoldTime_A_J2 : w->lblCounterSetting_1st_J4;
+        platform::ListBox* list = n == 0 ? w->cboKP_All_J2 : w->cboKP_Comm_J4;
+        row->setValue(QStringLiteral("123456"));
+        list->setListIndex(3);
+        w->cboSampleAvg_freq_J4->setFocus();
+        frmMDI::bChange = false;
+
+        w->mFuncModeSelect_Click(n);
+        EXPECT_EQ(row->value(), QStringLiteral("123456")) << n;
+        EXPECT_EQ(list->listIndex(), 3) << n;
+        EXPECT_EQ(w->focusWidget(), w->cboSampleAvg_freq_J4) << n;
+        EXPECT_FALSE(frmMDI::bChange) << n;
+    }
+    // A counter function leaves the timer set behind its pane untouched.
+    w->mFuncModeSelect_Click(0);
+    w->lblSV1_C_J2->setValue(QStringLiteral("000042"));
+    w->mFuncModeSelect_Click(8);
+    EXPECT_EQ(w->lblSV1_C_J2->value(), QStringLiteral("000042"));
+}
+
+TEST_F(TimerCounterWindow, TheOperatorsSwitchMarksTheSettingsAndKeepsOneTick)
+{
+    frmModeSetting_J4* w = open(4);
+    w->mFuncModeSelect_Click(0);
+    frmMDI::bChange = false;
+
+    w->mFuncModeSelect[0]->trigger();
+    EXPECT_FALSE(frmMDI::bChange);
+    EXPECT_TRUE(w->mFuncModeSelect[0]->isChecked());
+
+    w->mFuncModeSelect[4]->trigger();
+    EXPECT_EQ(nFuncMode, 4);
+    EXPECT_TRUE(frmMDI::bChange);
+    for (int i = 0; i < 9; ++i)
+        EXPECT_EQ(w->mFuncModeSelect[i]->isChecked(), i == 4) << i;
+}
+
+TEST_F(TimerCounterWindow, AMissingDiagramLeavesNoPictureBehind)
+{
+    writeJpeg(folder610(), QStringLiteral("image_0_0_0_0.jpg"));
+    writeJpeg(folder620(), QStringLiteral("image_0_0_0_1.jpg"));
+    frmModeSetting_J4* w = open(4);
+
+    w->mFuncModeSelect_Click(0);
+    EXPECT_TRUE(w->Image_Output_A->hasPicture());
+    w->mFuncModeSelect_Click(1); // image_1_0_0_0.jpg is missing
+    EXPECT_FALSE(w->Image_Output_A->hasPicture());
+
+    w->mFuncModeSelect_Click(3);
+    EXPECT_TRUE(w->Image_Output_A->hasPicture());
+    w->mFuncModeSelect_Click(7); // image_3_0_0_1.jpg is missing
+    EXPECT_FALSE(w->Image_Output_A->hasPicture());
+}
+
+TEST_F(TimerCounterWindow, CounterDiagramsAreNamedByGroupInputClassAndOutputCode)
+{
+    const struct {
+        std::uint8_t function, input, output, channel;
+        const char* file;
+    } cases[] = {
+        { 3, 3, 10, 0, "image_0_2_A_1.jpg" },
+        { 4, 1, 5, 0, "image_0_1_5_1.jpg" },
+        { 8, 0, 3, 0, "image_4_0_3_1.jpg" },
+        { 6, 0, 0, 1, "image_2_0_0_1.jpg" },
+        { 5, 4, 11, 2, "image_1_2_B_1.jpg" },
+        { 7, 1, 9, 0, "image_3_1_9_1.jpg" },
+    };
+    for (const auto& c : cases)
+        writeJpeg(folder620(), QString::fromLatin1(c.file));
+    frmModeSetting_J4* w = open(3);
+    for (const auto& c : cases) {
+        w->Image_Output_A->clearPicture();
+        w->Image_Output_B->clearPicture();
+        w->ShowOutputPicture_J4(c.function, c.input, c.output, c.channel);
+        const ImageControl* target = c.channel == 0 ? w->Image_Output_A : w->Image_Output_B;
+        const ImageControl* other = c.channel == 0 ? w->Image_Output_B : w->Image_Output_A;
+        EXPECT_EQ(shownFile(target), QString::fromLatin1(c.file));
+        EXPECT_FALSE(other->hasPicture()) << c.file;
+    }
+}
+
+TEST_F(TimerCounterWindow, PictureAreaLayoutAndChannelSwitch)
+{
+    using platform::twips;
+    frmModeSetting_J4* w = open(4);
+    EXPECT_EQ(w->ImageCH_A->geometry(), QRect(twips(100), twips(100), twips(3042), twips(615)));
+    EXPECT_EQ(w->ImageCH_B->geometry(), QRect(twips(3142), twips(100), twips(3042), twips(615)));
+    EXPECT_EQ(w->Image_Output_A->geometry(), QRect(twips(100), twips(815), twips(6085), twips(4650)));
+    EXPECT_EQ(w->Image_Output_B->geometry(), w->Image_Output_A->geometry());
+    EXPECT_EQ(w->ImageDownload->geometry(), QRect(twips(5430), twips(5865), twips(6285), twips(840)));
+    EXPECT_EQ(w->ImageDownload->pictureName(), QStringLiteral("IMAGE_DOWNLOAD_E"));
+    EXPECT_EQ(w->ImageCH_A->pictureName(), QStringLiteral("IMAGE_CHA_B"));
+    EXPECT_EQ(w->ImageCH_B->pictureName(), QStringLiteral("IMAGE_CHB_G"));
+    EXPECT_TRUE(w->ImageCH_A->hasPicture());
+
+    w->ImageCH_A->setResPicture(QStringLiteral("IMAGE_CHA_W"));
+    w->optPic_Click(1);
+    EXPECT_TRUE(w->isOutputInFront(1));
+    EXPECT_EQ(w->ImageCH_B->pictureName(), QStringLiteral("IMAGE_CHB_B"));
+    EXPECT_EQ(w->ImageCH_A->pictureName(), QStringLiteral("IMAGE_CHA_W")) << "the other tab is the caller's";
+    w->optPic_Click(0);
+    EXPECT_TRUE(w->isOutputInFront(0));
+    EXPECT_EQ(w->ImageCH_A->pictureName(), QStringLiteral("IMAGE_CHA_B"));
+    EXPECT_EQ(w->ImageCH_B->pictureName(), QStringLiteral("IMAGE_CHB_B"));
+}
+
+TEST_F(TimerCounterWindow, TheTimersOutputTimeReloadsItsDiagram)
+{
+    for (const char* f : { "image_0_4_0_0.jpg", "image_0_4_1_0.jpg", "image_0_0_0_0.jpg" })
+        writeJpeg(folder610(), QString::fromLatin1(f));
+    frmModeSetting_J4* w = open(4);
+    w->mFuncModeSelect_Click(0);
+    DigitLabelEditor* t = w->lblHoldTime_A_J2;
+    t->setValue(QStringLiteral("000000"));
+
+    nOutputMode_A_J2 = 4;
+    t->MouseUp(5, DigitLabelEditor::kLeftButton);
+    EXPECT_EQ(shownFile(w->Image_Output_A), QStringLiteral("image_0_4_1_0.jpg"));
+    t->MouseUp(5, DigitLabelEditor::kRightButton);
+    EXPECT_EQ(shownFile(w->Image_Output_A), QStringLiteral("image_0_4_0_0.jpg"));
+    t->MouseUp(6, DigitLabelEditor::kMiddleButton);
+    EXPECT_EQ(shownFile(w->Image_Output_A), QStringLiteral("image_0_4_0_0.jpg"));
+
+    nOutputMode_A_J2 = 0;
+    t->setValue(QStringLiteral("000100"));
+    t->MouseUp(5, DigitLabelEditor::kLeftButton);
+    EXPECT_EQ(shownFile(w->Image_Output_A), QStringLiteral("image_0_0_0_0.jpg"));
+}
+
+// Every digit row of the window, probed by three releases that tell the
+// rules apart, and by a caption written by code.
+TEST_F(TimerCounterWindow, EveryDigitRowHasItsRuleAndMarking)
+{
+    frmModeSetting_J4* w = open(4);
+    nTimerRange_A_J2 = nTimerRangeOFF_B_J2 = nTimerRangeON_B_J2 = nTimerRange_C_J2 = 3;
+    nOutputMode_1st_J4 = nOutputMode_2nd_J4 = nOutputMode_batch_J4 = 8;
+
+    // Element 5 of "000009", element 4 of "000050", element 0 of "900000",
+    // each by a left release.
+    const QString plain = QStringLiteral("060"), timeDigit = QStringLiteral("000"), sign = QStringLiteral("06-"),
+                  neverZero = QStringLiteral("969"), duty = QStringLiteral("069");
+    const struct {
+        DigitLabelEditor* row;
+        QString probes;
+        bool marksOnChange;
+    } rows[] = {
+        { w->lblTimerSetting_A_J2, timeDigit, false },
+        { w->lblHoldTime_A_J2, plain, true },
+        { w->lblDutyRatio_A_J2, duty, true },
+        { w->lblSettingValueOFF_B_J2, timeDigit, true },
+        { w->lblSettingValueON_B_J2, timeDigit, true },
+        { w->lblSV1_C_J2, timeDigit, true },
+        { w->lblSV2_C_J2, timeDigit, true },
+        { w->lblCounterSetting_1st_J4, sign, true },
+        { w->lblHoldCounter_1st_J4, neverZero, true },
+        { w->lblCounterSetting_2nd_1_J4, sign, true },
+        { w->lblCounterSetting_2nd_2_J4, sign, true },
+        { w->lblHoldCounter_2nd_1_J4, neverZero, true },
+        { w->lblHoldCounter_2nd_2_J4, neverZero, true },
+        { w->lblCounterSetting_batch_1_J4, sign, true },
+        { w->lblCounterSetting_batch_2_J4, plain, true },
+        { w->lblHoldCounter_batch_J4, neverZero, true },
+        { w->lblCounterSetting_freq_1_J4, plain, true },
+        { w->lblCounterSetting_freq_2_J4, plain, true },
+        { w->lblAuto2ZeroTime_freq_J4, neverZero, true },
+        { w->lblDelay2StartTime_freq_J4, plain, true },
+        { w->lblMagnification_Comm_J4, neverZero, true },
+    };
+    ASSERT_EQ(std::size(rows), 21u);
+    const struct {
+        const char* start;
+        int element;
+    } probes[] = { { "000009", 5 }, { "000050", 4 }, { "900000", 0 } };
+    for (const auto& r : rows) {
+        const std::string name = r.row->objectName().toStdString();
+        QString got;
+        for (const auto& p : probes) {
+            r.row->setValue(QString::fromLatin1(p.start));
+            r.row->MouseUp(p.element, DigitLabelEditor::kLeftButton);
+            got += r.row->caption(p.element);
+        }
+        EXPECT_EQ(got, r.probes) << name;
+
+        frmMDI::bChange = false;
+        r.row->setCaption(2, r.row->caption(2) == QLatin1String("3") ? QStringLiteral("4") : QStringLiteral("3"));
+        EXPECT_EQ(frmMDI::bChange, r.marksOnChange) << name;
+    }
+
+    // Output 1 of the 2-stage counter may become zero outside output mode 8.
+    nOutputMode_2nd_J4 = 7;
+    w->lblHoldCounter_2nd_1_J4->setValue(QStringLiteral("000001"));
+    w->lblHoldCounter_2nd_1_J4->MouseUp(5, DigitLabelEditor::kRightButton);
+    EXPECT_EQ(w->lblHoldCounter_2nd_1_J4->value(), QStringLiteral("000000"));
+}
+
+TEST_F(TimerCounterWindow, MenusCaptionsAndWordListsComeFromTheUsersLanguage)
+{
+    using platform::Language;
+    for (Language lang : { Language::TraditionalChinese, Language::English }) {
+        platform::setLanguage(lang);
+        const auto S = [lang](int id) { return platform::LoadResString(id, lang); };
+        frmModeSetting_J4* w = open(4);
+
+        EXPECT_EQ(w->mFile->title(), S(127));
+        EXPECT_EQ(w->mSaveAs->text(), S(137));
+        EXPECT_EQ(w->mMode->title(), S(128));
+        EXPECT_EQ(w->mCompare->text(), S(148));
+        EXPECT_EQ(w->mKP->text(), S(151));
+        EXPECT_EQ(w->mAbout->text(), S(101));
+        EXPECT_EQ(w->mFuncModeSelect[2]->text(), S(197));
+        EXPECT_EQ(w->mFuncModeSelect[8]->text(), S(231));
+        EXPECT_EQ(w->txtCH_A->caption(), S(226));
+        EXPECT_EQ(w->lblRatio_A_J2->text(), S(207));
+        EXPECT_EQ(w->lblSetValue2_C_J2->text(), S(211));
+        EXPECT_EQ(w->lblBatch->text(), S(241));
+        EXPECT_EQ(w->lblSGWidth_Comm_J4->text(), S(185));
+        EXPECT_EQ(entries(w->cboOutputMode_C_J2), (QStringList { S(302), S(303) }));
+        EXPECT_EQ(entries(w->cboTimerDirection_B_J2), (QStringList { S(161), S(162) }));
+        EXPECT_EQ(w->cboOutputMode_A_J2->list(9), S(225));
+        // Lists of codes read the same in every language.
+        EXPECT_EQ(w->cboCountInputMode_1st_J4->list(0), QStringLiteral("0 : Up"));
+        EXPECT_EQ(w->cboTimerRange_A_J2->list(3), QStringLiteral("3 : - - - - : - -  ms"));
+
+        w->mFuncModeSelect_Click(0);
+        EXPECT_EQ(w->txtCH_A->caption(), S(198));
+        w->unloadSilently();
+        flushDeletes();
+    }
+
+    // The timer series loads only the timer set's captions.
+    platform::setLanguage(Language::TraditionalChinese);
+    frmModeSetting_J4* w = open(2);
+    EXPECT_EQ(w->mFuncModeSelect[0]->text(), platform::LoadResString(195, Language::TraditionalChinese));
+    EXPECT_EQ(w->mFuncModeSelect[3]->text(), platform::LoadResString(226, Language::English));
+    EXPECT_EQ(w->lblCountSpeed_J4->text(), platform::LoadResString(174, Language::English));
+}
+
+// Renders the window as the operator sees it; with VARNSET_SCREENSHOT set,
+// the picture is saved there (docs/timer_counter_window.png comes from it).
+TEST_F(TimerCounterWindow, RendersOnTheOffscreenPlatform)
+{
+    mdi->resize(800, 600);
+    frmModeSetting_J4* w = open(4);
+    w->mFuncModeSelect_Click(0);
+    frmMDI::bChange = false;
+    QCoreApplication::processEvents();
+    const QPixmap shot = mdi->grab();
+    ASSERT_FALSE(shot.isNull());
+    EXPECT_GE(shot.width(), w->minimumWidth());
+    const QByteArray target = qgetenv("VARNSET_SCREENSHOT");
+    if (!target.isEmpty())
+        EXPECT_TRUE(shot.save(QString::fromLocal8Bit(target), "PNG"));
+}
