@@ -99,6 +99,9 @@ frmMDI::frmMDI(QWidget* parent)
 
 frmMDI::~frmMDI()
 {
+    // Child windows are destroyed with the MDI area; their going must not
+    // reach this half-destroyed window.
+    disconnect(m_mdi, nullptr, this, nullptr);
     StatusBar1().listener = nullptr;
     if (g_mdi == this)
         g_mdi = nullptr;
