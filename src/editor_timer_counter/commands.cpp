@@ -44,10 +44,20 @@ void frmModeSetting_J4::mSaveAs_Click() {}
 void frmModeSetting_J4::mDownload_Click() {}
 void frmModeSetting_J4::mCompare_Click() {}
 
-void frmModeSetting_J4::mKP_Click()
+void frmModeSetting_J4::mKP_Click() { fSetKeyProtect(nKeyProtect == 0, true); }
+
+void frmModeSetting_J4::fSetKeyProtect(bool on, bool userChange)
 {
-    nKeyProtect = nKeyProtect == 0 ? 1 : 0;
-    mKP->setChecked(nKeyProtect != 0);
+    const std::uint8_t value = on ? 1 : 0;
+    if (userChange && nKeyProtect != value)
+        frmMDI::bChange = true;
+    nKeyProtect = value;
+    mKP->setChecked(on);
+    if (frmMDI* m = frmMDI::instance()) {
+        QAction* kp = m->button(11);
+        kp->setIcon(fImageList1(on ? QStringLiteral("KP_ON") : QStringLiteral("KP_OFF")));
+        kp->setChecked(on);
+    }
 }
 
 void frmModeSetting_J4::mMonitoring_Click() {}

@@ -292,12 +292,21 @@ public slots:
     void mUpload_Click();
     void mDownload_Click();
     void mCompare_Click();
+    // The user's toggle of key protection (menu, Ctrl+K, toolbar "KP"):
+    // flips nKeyProtect, the tick of mKP and toolbar button "KP", and marks
+    // the settings changed (the byte is saved in the file).
     void mKP_Click();
     void mMonitoring_Click();
     void mCommSetting_Click();
     void mAbout_Click();
     void mQDHelp_Click();
     void cmdDownload_All_A_Click();
+    // Sets key protection to `on` (nKeyProtect 1 or 0) with the tick of mKP
+    // and toolbar button "KP" ("KP_ON" pressed / "KP_OFF" released). Marks
+    // the settings changed only when `userChange` is true and the value
+    // really changes. Loaders call fSetKeyProtect(value) - NOT mKP_Click,
+    // which would mark the settings changed.
+    void fSetKeyProtect(bool on, bool userChange = false);
 
 public:
     // ================================================================
