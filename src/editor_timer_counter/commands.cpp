@@ -1,11 +1,68 @@
-// Commands of the timer/counter window: files, transfers, key protection, monitor, dialogs and closing.
+// Commands of the timer/counter window: files, key protection, dialogs and
+// closing. The main window's toolbar calls the public ones by name while
+// this window is the active child.
 #include "editor_timer_counter/frmModeSetting_J4.h"
 
+#include "core/errors.h"
+#include "core/frmAbout.h"
+#include "core/frmCommSetup.h"
 #include "core/frmMDI.h"
+#include "core/savefile_all.h"
+#include "core/shared_state.h"
+#include "platform/strings.h"
+#include "platform/ui_seam.h"
 
 #include <QAction>
 
 namespace varn {
+
+namespace {
+
+void showSaveMessage(int stringId)
+{
+    platform::ui().message(platform::LoadResString(stringId), QStringLiteral("Save"), platform::MsgIcon::None,
+        platform::MsgButtons::Ok);
+}
+
+void setProgress(int stringId) { StatusBar1().setText(kPanelProgress, platform::LoadResString(stringId)); }
+
+// Save and Save As. The image holds the set of the current function only.
+void saveSettings(frmModeSetting_J4* w, bool askForName)
+{
+    // With no function chosen there is no settings image a file could hold:
+    // Open would refuse whatever was written.
+    if (nFuncMode < 0) {
+        nErrCode = kErrSaveFile;
+        fShowErrMsg(kErrSaveFile);
+        setProgress(253);
+        return;
+    }
+    const std::int16_t built = w->BuildSettingImage();
+    if (built != 0) {
+        fShowErrMsg(built);
+        setProgress(253);
+        return;
+    }
+    const bool toKnownFile = !askForName && bHasFileName && !w->sFileName.isEmpty();
+    const int written = toKnownFile ? fWriteFile(w->sFileName, nSettingImage, w) : fSaveFileAs(nSettingImage, w);
+    if (written != 0) {
+        showSaveMessage(253);
+        setProgress(253);
+        return;
+    }
+    if (!toKnownFile && bSaveCancelled)
+        return;
+    showSaveMessage(252);
+    setProgress(252);
+    frmMDI::bChange = false;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------
+// Commands that close the window and go on in the main window. The close
+// runs the save prompt; a prompt that keeps the window stops them.
+// ---------------------------------------------------------------------
 
 void frmModeSetting_J4::mNew_Click()
 {
@@ -39,16 +96,35 @@ void frmModeSetting_J4::mExit_Click()
         m->mExit_Click();
 }
 
-void frmModeSetting_J4::mSaveSetting_Click() {}
-void frmModeSetting_J4::mSaveAs_Click() {}
+// ---------------------------------------------------------------------
+// Save and Save As.
+// ---------------------------------------------------------------------
+
+void frmModeSetting_J4::mSaveSetting_Click() { saveSettings(this, false); }
+
+void frmModeSetting_J4::mSaveAs_Click() { saveSettings(this, true); }
+
+// ---------------------------------------------------------------------
+// Transfers and monitoring. They need the progress window and the monitor
+// window, which do not exist yet; until then these commands do nothing.
+// ---------------------------------------------------------------------
+
 void frmModeSetting_J4::mDownload_Click() {}
 void frmModeSetting_J4::mCompare_Click() {}
+void frmModeSetting_J4::mMonitoring_Click() {}
+void frmModeSetting_J4::cmdDownload_All_A_Click() { mDownload_Click(); }
+
+// ---------------------------------------------------------------------
+// Key protection.
+// ---------------------------------------------------------------------
 
 void frmModeSetting_J4::mKP_Click() { fSetKeyProtect(nKeyProtect == 0, true); }
 
 void frmModeSetting_J4::fSetKeyProtect(bool on, bool userChange)
 {
     const std::uint8_t value = on ? 1 : 0;
+    // The byte is part of the settings file, so the operator's switch is an
+    // edit; a loader restoring it from an image is not.
     if (userChange && nKeyProtect != value)
         frmMDI::bChange = true;
     nKeyProtect = value;
@@ -60,10 +136,29 @@ void frmModeSetting_J4::fSetKeyProtect(bool on, bool userChange)
     }
 }
 
-void frmModeSetting_J4::mMonitoring_Click() {}
-void frmModeSetting_J4::mCommSetting_Click() {}
-void frmModeSetting_J4::mAbout_Click() {}
-void frmModeSetting_J4::mQDHelp_Click() {}
-void frmModeSetting_J4::cmdDownload_All_A_Click() { mDownload_Click(); }
+// ---------------------------------------------------------------------
+// Dialogs and help.
+// ---------------------------------------------------------------------
+
+void frmModeSetting_J4::mCommSetting_Click()
+{
+    {
+        frmCommSetup dlg(this);
+        platform::ui().execModal(dlg);
+    }
+    fShowCommStatus();
+}
+
+void frmModeSetting_J4::mAbout_Click()
+{
+    frmAbout about(this);
+    platform::ui().execModal(about);
+}
+
+void frmModeSetting_J4::mQDHelp_Click()
+{
+    if (frmMDI* m = frmMDI::instance())
+        m->mQDHelp_Click();
+}
 
 } // namespace varn
