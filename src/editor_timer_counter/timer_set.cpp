@@ -1,11 +1,21 @@
-// Timer set of the timer/counter window: panel defaults, option-list handlers, channel tabs and download picture.
+// Timer set of the timer/counter window: panel defaults, option-list
+// handlers, time ranges, channel tabs and download picture.
+//
+// Every list handler stores its list's position in the option byte and
+// marks the settings changed when the position differs from the stored
+// byte. The handlers run when the operator picks an entry and whenever code
+// sets a list's position (defaults, loader, refresh after a transfer), so
+// each run rebuilds its dependent controls from the stored byte alone.
 #include "editor_timer_counter/frmModeSetting_J4.h"
 
 #include "core/frmMDI.h"
+#include "platform/strings.h"
 
 namespace varn {
 
 namespace {
+
+const QString kZero = QStringLiteral("0");
 
 // Stores a list's position in its option byte, marking a change.
 void storeChoice(const platform::ListBox* list, std::uint8_t& byte)
@@ -18,7 +28,70 @@ void storeChoice(const platform::ListBox* list, std::uint8_t& byte)
     byte = static_cast<std::uint8_t>(p);
 }
 
+// The numeric value of a caption; anything that is no digit counts as 0.
+int captionDigit(const DigitLabelEditor* row, int index)
+{
+    const QString c = row->caption(index);
+    return (c.size() == 1 && c[0] >= QLatin1Char('0') && c[0] <= QLatin1Char('9')) ? c[0].unicode() - '0' : 0;
+}
+
+// Lays a set-value row out for a time range: where the separator stands,
+// what it shows and how it is drawn. The six digits keep their labels, so
+// a change of range changes the scale of the value, never its digits.
+void layoutTimeRange(DigitLabelEditor* row, std::uint8_t code)
+{
+    QString separator = QStringLiteral(".");
+    DigitLabelEditor::Order order = DigitLabelEditor::kOrderTwoDecimals;
+    bool drawn = true; // enabled and bold
+    switch (code) {
+    case 1:
+    case 4:
+    case 7: order = DigitLabelEditor::kOrderOneDecimal; break;
+    case 2:
+    case 5:
+    case 8:
+        separator = kZero;
+        order = DigitLabelEditor::kOrderNoFraction;
+        drawn = false;
+        break;
+    case 3:
+    case 6: separator = QStringLiteral(":"); break;
+    case 9: order = DigitLabelEditor::kOrderThreeDecimals; break;
+    default: break;
+    }
+    row->setCaption(DigitLabelEditor::kSeparator, separator);
+    row->layoutOrder(order);
+    row->setElementEnabled(DigitLabelEditor::kSeparator, drawn);
+    row->setFontBold(DigitLabelEditor::kSeparator, drawn);
+}
+
+// Under minutes:seconds and hours:minutes the tens digit behind the colon
+// runs 0..5; a larger one is brought into that span when the range is
+// chosen (it is not restored when another range is chosen later).
+void clampAfterColon(DigitLabelEditor* row, std::uint8_t code)
+{
+    if (code != 3 && code != 6)
+        return;
+    if (captionDigit(row, 4) > 5)
+        row->setCaption(4, QStringLiteral("5"));
+}
+
+// Digits 0..5 to "0" and element 6 to `separator`, then the layout.
+void resetRow(DigitLabelEditor* row, const QString& separator, const DigitLabelEditor::Order& order)
+{
+    for (int i = 0; i < DigitLabelEditor::kSeparator; ++i)
+        row->setCaption(i, kZero);
+    row->setCaption(DigitLabelEditor::kSeparator, separator);
+    row->layoutOrder(order);
+}
+
 } // namespace
+
+// ---------------------------------------------------------------------
+// Panel defaults. Each first puts its lists at entry 0 (running their
+// handlers when the position changes), then sets the bytes itself, so the
+// state afterwards is the same whether or not a handler ran.
+// ---------------------------------------------------------------------
 
 void frmModeSetting_J4::SetDefaults_J2()
 {
@@ -36,6 +109,24 @@ void frmModeSetting_J4::SetDefaults_A_J2()
     nTimerRange_A_J2 = 0;
     nTimerDirection_A_J2 = 0;
     nOutputMode_A_J2 = 0;
+
+    for (int i = 0; i < DigitLabelEditor::kSeparator; ++i) {
+        lblTimerSetting_A_J2->setCaption(i, kZero);
+        lblHoldTime_A_J2->setCaption(i, kZero);
+        lblHoldTime_A_J2->setElementEnabled(i, true);
+        lblDutyRatio_A_J2->setCaption(i, kZero);
+        lblDutyRatio_A_J2->setElementEnabled(i, false);
+    }
+    const int sep = DigitLabelEditor::kSeparator;
+    lblTimerSetting_A_J2->setCaption(sep, QStringLiteral("."));
+    lblHoldTime_A_J2->setCaption(sep, QStringLiteral("."));
+    lblHoldTime_A_J2->setElementEnabled(sep, true);
+    lblDutyRatio_A_J2->setCaption(sep, kZero);
+    lblDutyRatio_A_J2->setElementEnabled(sep, false);
+
+    lblTimerSetting_A_J2->layoutOrder(DigitLabelEditor::kOrderTwoDecimals);
+    lblHoldTime_A_J2->layoutOrder(DigitLabelEditor::kOrderTwoDecimals);
+    lblDutyRatio_A_J2->layoutOrder(DigitLabelEditor::kOrderNoFraction);
 }
 
 void frmModeSetting_J4::SetDefaults_B_J2()
@@ -48,6 +139,9 @@ void frmModeSetting_J4::SetDefaults_B_J2()
     nTimerRangeON_B_J2 = 0;
     nTimerDirection_B_J2 = 0;
     nOutputMode_B_J2 = 0;
+
+    resetRow(lblSettingValueOFF_B_J2, QStringLiteral("."), DigitLabelEditor::kOrderTwoDecimals);
+    resetRow(lblSettingValueON_B_J2, QStringLiteral("."), DigitLabelEditor::kOrderTwoDecimals);
 }
 
 void frmModeSetting_J4::SetDefaults_C_J2()
@@ -58,6 +152,9 @@ void frmModeSetting_J4::SetDefaults_C_J2()
     nSettingMode_C_J2 = 0;
     nTimerRange_C_J2 = 0;
     nOutputMode_C_J2 = 0;
+
+    resetRow(lblSV1_C_J2, QStringLiteral("."), DigitLabelEditor::kOrderTwoDecimals);
+    resetRow(lblSV2_C_J2, QStringLiteral("."), DigitLabelEditor::kOrderTwoDecimals);
 }
 
 void frmModeSetting_J4::SetDefaults_Common_J2()
@@ -70,38 +167,159 @@ void frmModeSetting_J4::SetDefaults_Common_J2()
     nKPLevel_J2 = 0;
 }
 
+// ---------------------------------------------------------------------
+// Lists that only store their choice.
+// ---------------------------------------------------------------------
+
 void frmModeSetting_J4::cboSGWidth_All_J2_Click() { storeChoice(cboSGWidth_All_J2, nSGWidth_J2); }
 void frmModeSetting_J4::cboInputMethod_All_J2_Click() { storeChoice(cboInputMethod_All_J2, nInputMethod_J2); }
 void frmModeSetting_J4::cboKP_All_J2_Click() { storeChoice(cboKP_All_J2, nKPLevel_J2); }
-void frmModeSetting_J4::cboTimerRange_A_J2_Click() { storeChoice(cboTimerRange_A_J2, nTimerRange_A_J2); }
 void frmModeSetting_J4::cboTimerDirection_A_J2_Click() { storeChoice(cboTimerDirection_A_J2, nTimerDirection_A_J2); }
-void frmModeSetting_J4::cboOutputMode_A_J2_Click() { storeChoice(cboOutputMode_A_J2, nOutputMode_A_J2); }
-void frmModeSetting_J4::cboTimerRangeOFF_B_J2_Click() { storeChoice(cboTimerRangeOFF_B_J2, nTimerRangeOFF_B_J2); }
-void frmModeSetting_J4::cboTimerRangeON_B_J2_Click() { storeChoice(cboTimerRangeON_B_J2, nTimerRangeON_B_J2); }
 void frmModeSetting_J4::cboTimerDirection_B_J2_Click() { storeChoice(cboTimerDirection_B_J2, nTimerDirection_B_J2); }
-void frmModeSetting_J4::cboOutputMode_B_J2_Click() { storeChoice(cboOutputMode_B_J2, nOutputMode_B_J2); }
 void frmModeSetting_J4::cboSettingMode_C_J2_Click() { storeChoice(cboSettingMode_C_J2, nSettingMode_C_J2); }
-void frmModeSetting_J4::cboTimerRange_C_J2_Click() { storeChoice(cboTimerRange_C_J2, nTimerRange_C_J2); }
-void frmModeSetting_J4::cboOutputMode_C_J2_Click() { storeChoice(cboOutputMode_C_J2, nOutputMode_C_J2); }
+
+// ---------------------------------------------------------------------
+// Time ranges. No early return for the range already stored: a repeated
+// choice, a load or the refresh lays the rows out again all the same.
+// ---------------------------------------------------------------------
+
+void frmModeSetting_J4::cboTimerRange_A_J2_Click()
+{
+    storeChoice(cboTimerRange_A_J2, nTimerRange_A_J2);
+    layoutTimeRange(lblTimerSetting_A_J2, nTimerRange_A_J2);
+    clampAfterColon(lblTimerSetting_A_J2, nTimerRange_A_J2);
+}
+
+void frmModeSetting_J4::cboTimerRangeOFF_B_J2_Click()
+{
+    storeChoice(cboTimerRangeOFF_B_J2, nTimerRangeOFF_B_J2);
+    layoutTimeRange(lblSettingValueOFF_B_J2, nTimerRangeOFF_B_J2);
+    clampAfterColon(lblSettingValueOFF_B_J2, nTimerRangeOFF_B_J2);
+}
+
+void frmModeSetting_J4::cboTimerRangeON_B_J2_Click()
+{
+    storeChoice(cboTimerRangeON_B_J2, nTimerRangeON_B_J2);
+    layoutTimeRange(lblSettingValueON_B_J2, nTimerRangeON_B_J2);
+    clampAfterColon(lblSettingValueON_B_J2, nTimerRangeON_B_J2);
+}
+
+void frmModeSetting_J4::cboTimerRange_C_J2_Click()
+{
+    // One range governs both set values of the 2-stage timer.
+    storeChoice(cboTimerRange_C_J2, nTimerRange_C_J2);
+    layoutTimeRange(lblSV1_C_J2, nTimerRange_C_J2);
+    layoutTimeRange(lblSV2_C_J2, nTimerRange_C_J2);
+    clampAfterColon(lblSV1_C_J2, nTimerRange_C_J2);
+    clampAfterColon(lblSV2_C_J2, nTimerRange_C_J2);
+}
+
+// ---------------------------------------------------------------------
+// Output modes.
+// ---------------------------------------------------------------------
+
+void frmModeSetting_J4::cboOutputMode_A_J2_Click()
+{
+    storeChoice(cboOutputMode_A_J2, nOutputMode_A_J2);
+    const std::uint8_t mode = nOutputMode_A_J2;
+    const int sep = DigitLabelEditor::kSeparator;
+
+    // d, E, F and Z have no output time: it is zeroed and greyed.
+    if (mode >= 6) {
+        for (int i = 0; i < sep; ++i)
+            lblHoldTime_A_J2->setCaption(i, kZero);
+        for (int i = 0; i < DigitLabelEditor::kElements; ++i)
+            lblHoldTime_A_J2->setElementEnabled(i, false);
+        lblOutputMode2_A_J2->setEnabled(false);
+    } else {
+        for (int i = 0; i < DigitLabelEditor::kElements; ++i)
+            lblHoldTime_A_J2->setElementEnabled(i, true);
+        lblOutputMode2_A_J2->setEnabled(true);
+    }
+
+    // Z: the set value is the cycle time and the duty ratio takes part;
+    // the ratio cannot pass 100, so its hundreds digit is open only while
+    // the two lower digits are 00.
+    if (mode == 9) {
+        lblRatio_A_J2->setEnabled(true);
+        lblSetValue_A_J2->setText(platform::LoadResString(208));
+        lblDutyRatio_A_J2->setElementEnabled(4, true);
+        lblDutyRatio_A_J2->setElementEnabled(5, true);
+        lblDutyRatio_A_J2->setElementEnabled(
+            3, lblDutyRatio_A_J2->caption(4) == kZero && lblDutyRatio_A_J2->caption(5) == kZero);
+        for (int i : { 0, 1, 2, sep })
+            lblDutyRatio_A_J2->setElementEnabled(i, false);
+    } else {
+        lblRatio_A_J2->setEnabled(false);
+        lblSetValue_A_J2->setText(platform::LoadResString(159));
+        for (int i = 0; i < DigitLabelEditor::kElements; ++i)
+            lblDutyRatio_A_J2->setElementEnabled(i, false);
+    }
+
+    // Ranges without a fraction show a greyed "0" in front.
+    if (nTimerRange_A_J2 == 2 || nTimerRange_A_J2 == 5 || nTimerRange_A_J2 == 8)
+        lblTimerSetting_A_J2->setElementEnabled(sep, false);
+
+    // The repeat-cycle modes have a diagram variant for a non-zero output time.
+    int flag = 0;
+    if (mode == 4 || mode == 5) {
+        for (int i = 0; i < sep; ++i) {
+            if (lblHoldTime_A_J2->caption(i) != kZero) {
+                flag = 1;
+                break;
+            }
+        }
+    }
+    ShowOutputPicture_J2(nFuncMode, mode, flag);
+}
+
+void frmModeSetting_J4::cboOutputMode_B_J2_Click()
+{
+    storeChoice(cboOutputMode_B_J2, nOutputMode_B_J2);
+    ShowOutputPicture_J2(nFuncMode, nOutputMode_B_J2, 0);
+}
+
+void frmModeSetting_J4::cboOutputMode_C_J2_Click()
+{
+    storeChoice(cboOutputMode_C_J2, nOutputMode_C_J2);
+    ShowOutputPicture_J2(nFuncMode, nOutputMode_C_J2, 0);
+}
+
+// ---------------------------------------------------------------------
+// Picture area: channel tabs and the download picture.
+// ---------------------------------------------------------------------
 
 void frmModeSetting_J4::ImageCH_A_Click()
 {
     optPic[0]->setValue(true);
     optPic_Click(0);
+    ImageCH_A->setResPicture(QStringLiteral("IMAGE_CHA_B"));
+    ImageCH_B->setResPicture(optPic[1]->isEnabled() ? QStringLiteral("IMAGE_CHB_W") : QStringLiteral("IMAGE_CHB_G"));
 }
 
 void frmModeSetting_J4::ImageCH_B_Click()
 {
-    if (!optPic[1]->isEnabled())
+    if (!optPic[1]->isEnabled()) {
+        // No channel B in this function: channel A stays in front.
+        ImageCH_B->setResPicture(QStringLiteral("IMAGE_CHB_G"));
         return;
+    }
     optPic[1]->setValue(true);
     optPic_Click(1);
+    ImageCH_B->setResPicture(QStringLiteral("IMAGE_CHB_B"));
+    ImageCH_A->setResPicture(QStringLiteral("IMAGE_CHA_W"));
 }
 
 void frmModeSetting_J4::ImageDownload_Click()
 {
-    if (cmdDownload_All_A->isEnabled())
+    // The picture looks pressed for as long as the download runs.
+    if (cmdDownload_All_A->isEnabled()) {
+        ImageDownload->setBorder(true);
+        ImageDownload->setResPicture(QStringLiteral("IMAGE_DOWNLOAD_D"));
         cmdDownload_All_A_Click();
+    }
+    ImageDownload->setResPicture(QStringLiteral("IMAGE_DOWNLOAD_E"));
+    ImageDownload->setBorder(false);
 }
 
 } // namespace varn

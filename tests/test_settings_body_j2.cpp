@@ -1,0 +1,356 @@
+// The timer set's body of the settings image: byte-exact images written by
+// fSaveSetting_J2, files opened through the main window and saved again,
+// images refused whole, and key protection set by the loader.
+#include "core/frmMDI.h"
+#include "core/savefile_all.h"
+#include "core/shared_state.h"
+#include "editor_timer_counter/frmModeSetting_J4.h"
+#include "platform/folders.h"
+#include "platform/strings.h"
+#include "support/scripted_ui.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QMdiArea>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+using namespace varn;
+
+namespace {
+
+void flushDeletes()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+QByteArray bytesOf(const SettingsImage& image)
+{
+    return QByteArray(reinterpret_cast<const char*>(image.data()), static_cast<qsizetype>(image.size()));
+}
+
+SettingsImage imageOf(const QByteArray& bytes)
+{
+    SettingsImage image {};
+    for (std::size_t i = 0; i < image.size(); ++i)
+        image[i] = static_cast<std::uint8_t>(bytes.at(static_cast<qsizetype>(i)));
+    return image;
+}
+
+// 256 bytes: the envelope of a model code, "0" everywhere else, and the
+// given characters from the given positions on.
+QByteArray expectedImage(const char* model, std::initializer_list<std::pair<int, const char*>> cells)
+{
+    QByteArray b(256, '0');
+    b.replace(0, 8, QByteArray("0100") + model);
+    for (const auto& [pos, text] : cells)
+        b.replace(pos, static_cast<qsizetype>(qstrlen(text)), text);
+    return b;
+}
+
+class TimerSettingsBody : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(home.isValid());
+        platform::setProgramFolder(home.path());
+        ui = std::make_unique<testsupport::ScriptedUi>();
+        mdi = new frmMDI;
+        mdi->resize(1000, 700);
+        mdi->show();
+    }
+
+    void TearDown() override
+    {
+        closeWindow();
+        mdi->mdiArea()->disconnect(mdi);
+        delete mdi;
+        flushDeletes();
+        ui.reset();
+        platform::setProgramFolder(QString());
+        frmMDI::bChange = false;
+        bHasFileName = false;
+        nKeyProtect = 0;
+    }
+
+    frmModeSetting_J4* open(int macTypeCode, int function)
+    {
+        nMacTypeCode = macTypeCode;
+        frmModeSetting_J4* w = frmModeSetting_J4::showWindow();
+        w->mFuncModeSelect_Click(function);
+        return w;
+    }
+
+    void closeWindow()
+    {
+        if (frmModeSetting_J4* w = frmModeSetting_J4::instance())
+            w->unloadSilently();
+        flushDeletes();
+    }
+
+    QString writeFile(const QString& name, const QByteArray& bytes)
+    {
+        const QString path = home.filePath(name);
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+        return path;
+    }
+
+    // The main window's Open, answered with `path`.
+    void openFile(const QString& path)
+    {
+        ui->answerFile(path);
+        mdi->mOpen_Click();
+        flushDeletes();
+    }
+
+    QByteArray save()
+    {
+        EXPECT_EQ(fSaveSetting_J2(), 0);
+        return bytesOf(nSettingImage);
+    }
+
+    QTemporaryDir home;
+    std::unique_ptr<testsupport::ScriptedUi> ui;
+    frmMDI* mdi = nullptr;
+};
+
+} // namespace
+
+TEST_F(TimerSettingsBody, SavedImagesAreByteExactAndReopenToTheSameBytes)
+{
+    const struct {
+        const char* what;
+        int model;
+        int function;
+        std::function<void(frmModeSetting_J4*)> edit;
+        QByteArray expected;
+    } cases[] = {
+        { "timer series defaults", 522, 0, [](frmModeSetting_J4*) {}, expectedImage("020A", {}) },
+        { "combined instrument, timer Z", 1034, 0,
+            [](frmModeSetting_J4* w) {
+                w->cboTimerRange_A_J2->setListIndex(9);
+                w->cboTimerDirection_A_J2->setListIndex(1);
+                w->cboOutputMode_A_J2->setListIndex(9);
+                w->lblTimerSetting_A_J2->setValue(QStringLiteral("123456"));
+                w->lblDutyRatio_A_J2->setValue(QStringLiteral("000050"));
+            },
+            expectedImage("040A", { { 32, "919123456" }, { 47, "000050" } }) },
+        { "twin timer, OFF 3 and ON 6", 522, 1,
+            [](frmModeSetting_J4* w) {
+                w->cboTimerRangeOFF_B_J2->setListIndex(3);
+                w->cboTimerRangeON_B_J2->setListIndex(6);
+                w->cboTimerDirection_B_J2->setListIndex(1);
+                w->cboOutputMode_B_J2->setListIndex(1);
+                w->lblSettingValueOFF_B_J2->setValue(QStringLiteral("001230"));
+                w->lblSettingValueON_B_J2->setValue(QStringLiteral("987654"));
+                w->cboKP_All_J2->setListIndex(2);
+                w->cboInputMethod_All_J2->setListIndex(1);
+                w->fSetKeyProtect(true);
+            },
+            expectedImage("020A", { { 10, "2011" }, { 31, "1" }, { 81, "3611001230987654" } }) },
+        { "2-stage timer with the other panels edited", 1034, 2,
+            [](frmModeSetting_J4* w) {
+                w->cboSettingMode_C_J2->setListIndex(1);
+                w->cboTimerRange_C_J2->setListIndex(8);
+                w->cboOutputMode_C_J2->setListIndex(1);
+                w->lblSV1_C_J2->setValue(QStringLiteral("000001"));
+                w->lblSV2_C_J2->setValue(QStringLiteral("999999"));
+                w->cboSGWidth_All_J2->setListIndex(1);
+                // Panels not shown are saved as they stand.
+                w->cboOutputMode_A_J2->setListIndex(5);
+                w->lblHoldTime_A_J2->setValue(QStringLiteral("000250"));
+                w->cboTimerRangeON_B_J2->setListIndex(7);
+            },
+            expectedImage("040A",
+                { { 11, "1" }, { 31, "2" }, { 34, "5" }, { 41, "000250" }, { 82, "7" },
+                    { 121, "181000001999999" } }) },
+    };
+    for (const auto& c : cases) {
+        frmModeSetting_J4* w = open(c.model, c.function);
+        c.edit(w);
+        const QByteArray saved = save();
+        EXPECT_EQ(saved, c.expected) << c.what;
+        closeWindow();
+
+        const QString path = writeFile(QStringLiteral("t.kvz"), saved);
+        ui->clear();
+        openFile(path);
+        EXPECT_TRUE(ui->messages().isEmpty()) << c.what;
+        ASSERT_NE(frmModeSetting_J4::instance(), nullptr) << c.what;
+        EXPECT_EQ(nMacTypeCode, c.model) << c.what;
+        EXPECT_EQ(nFuncMode, c.function) << c.what;
+        EXPECT_FALSE(frmMDI::bChange) << c.what;
+        EXPECT_EQ(save(), c.expected) << c.what;
+        closeWindow();
+    }
+}
+
+TEST_F(TimerSettingsBody, TheWriterTakesTheWindowAsItStands)
+{
+    // No function chosen yet: the function position says so.
+    open(522, -1);
+    EXPECT_EQ(save(), expectedImage("020A", { { 31, "-" } }));
+
+    frmModeSetting_J4* w = frmModeSetting_J4::instance();
+    w->mFuncModeSelect_Click(0);
+    w->fSetKeyProtect(true);
+    EXPECT_EQ(save(), expectedImage("020A", { { 13, "1" } }));
+
+    // A digit label without a caption cannot be written.
+    w->lblSV2_C_J2->setCaption(3, QString());
+    EXPECT_EQ(fSaveSetting_J2(), 15);
+}
+
+TEST_F(TimerSettingsBody, TheLoaderAppliesEveryPanelAndShowsTheFunctionsDiagram)
+{
+    const QString folder = home.path() + QStringLiteral("/Picture/610");
+    QDir().mkpath(folder);
+    QImage img(8, 8, QImage::Format_RGB32);
+    img.fill(Qt::darkRed);
+    for (const char* f : { "image_1_0_0_0.jpg", "image_1_1_0_0.jpg", "image_0_4_1_0.jpg", "image_0_9_0_0.jpg" })
+        ASSERT_TRUE(img.save(folder + QLatin1Char('/') + QLatin1String(f), "JPG"));
+
+    // A twin timer whose start mode is the default, while the timer and the
+    // 2-stage timer panels hold output modes of their own.
+    nMacTypeCode = 522;
+    SettingsImage image = imageOf(expectedImage("020A",
+        { { 31, "1" }, { 32, "614" }, { 35, "000100000200" }, { 81, "35" }, { 85, "000045" },
+            { 121, "121" } }));
+    ASSERT_EQ(fLoadSetting_J2(image, 18), 0);
+    frmModeSetting_J4* w = frmModeSetting_J4::instance();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(nFuncMode, 1);
+    EXPECT_TRUE(w->picTimer_J2_B->isVisibleTo(w));
+    EXPECT_EQ(QFileInfo(w->Image_Output_A->pictureFile()).fileName(), QStringLiteral("image_1_0_0_0.jpg"));
+    EXPECT_EQ(nTimerRange_A_J2, 6);
+    EXPECT_EQ(nTimerDirection_A_J2, 1);
+    EXPECT_EQ(nOutputMode_A_J2, 4);
+    EXPECT_EQ(w->lblTimerSetting_A_J2->value(), QStringLiteral("000100"));
+    EXPECT_EQ(w->lblTimerSetting_A_J2->caption(6), QStringLiteral(":"));
+    EXPECT_EQ(w->lblHoldTime_A_J2->value(), QStringLiteral("000200"));
+    EXPECT_EQ(nTimerRangeOFF_B_J2, 3);
+    EXPECT_EQ(nTimerRangeON_B_J2, 5);
+    EXPECT_EQ(w->lblSettingValueOFF_B_J2->value(), QStringLiteral("000045"));
+    EXPECT_EQ(w->lblSettingValueON_B_J2->caption(6), QStringLiteral("0"));
+    EXPECT_EQ(nSettingMode_C_J2, 1);
+    EXPECT_EQ(nTimerRange_C_J2, 2);
+    EXPECT_EQ(nOutputMode_C_J2, 1);
+    EXPECT_EQ(w->cboOutputMode_C_J2->listIndex(), 1);
+    closeWindow();
+
+    // The timer in repeat cycle with an output time: the diagram's variant
+    // for a non-zero output time, though the handler ran before the digits.
+    image = imageOf(expectedImage("020A", { { 34, "4" }, { 41, "000001" } }));
+    ASSERT_EQ(fLoadSetting_J2(image, 18), 0);
+    w = frmModeSetting_J4::instance();
+    EXPECT_EQ(QFileInfo(w->Image_Output_A->pictureFile()).fileName(), QStringLiteral("image_0_4_1_0.jpg"));
+    closeWindow();
+
+    // Z with ratio 050: the hundreds digit of the ratio stays closed.
+    image = imageOf(expectedImage("040A", { { 34, "9" }, { 47, "000050" } }));
+    nMacTypeCode = 1034;
+    ASSERT_EQ(fLoadSetting_J2(image, 21), 0);
+    w = frmModeSetting_J4::instance();
+    EXPECT_EQ(QFileInfo(w->Image_Output_A->pictureFile()).fileName(), QStringLiteral("image_0_9_0_0.jpg"));
+    EXPECT_FALSE(w->lblDutyRatio_A_J2->isElementEnabled(3));
+    EXPECT_TRUE(w->lblDutyRatio_A_J2->isElementEnabled(5));
+    EXPECT_EQ(w->lblSetValue_A_J2->text(), QStringLiteral("Cycle time :"));
+}
+
+TEST_F(TimerSettingsBody, ImagesOutsideTheLayoutAreRefusedWhole)
+{
+    const struct {
+        const char* what;
+        const char* model;
+        std::vector<std::pair<int, const char*>> cells;
+    } cases[] = {
+        { "a counter function in a timer-series file", "020A", { { 31, "3" } } },
+        { "no function", "020A", { { 31, "-" } } },
+        { "no function, combined instrument", "040A", { { 31, "-" } } },
+        { "key protection 2", "020A", { { 13, "2" } } },
+        { "key protection not a digit", "020A", { { 13, " " } } },
+        { "time range A", "020A", { { 32, "A" } } },
+        { "key-protect level beyond KP-5", "020A", { { 10, "5" } } },
+        { "direction beyond Down", "040A", { { 83, "2" } } },
+        { "2-stage output beyond F-1", "020A", { { 123, "2" } } },
+        { "a letter in the set value", "020A", { { 38, "A" } } },
+        { "a point in the ON set value", "020A", { { 96, "." } } },
+        { "a sign in SV1", "040A", { { 124, "-" } } },
+        { "seconds 60 under minutes:seconds", "020A", { { 32, "3" }, { 39, "6" } } },
+        { "minutes 70 under hours:minutes, twin ON", "020A", { { 82, "6" }, { 95, "7" } } },
+        { "SV2 under the 2-stage range 3", "040A", { { 122, "3" }, { 134, "9" } } },
+        { "duty ratio 101", "020A", { { 50, "101" } } },
+        { "duty ratio with a fourth digit", "020A", { { 49, "1" } } },
+    };
+    for (const auto& c : cases) {
+        QByteArray bytes = expectedImage(c.model, {});
+        for (const auto& [pos, text] : c.cells)
+            bytes.replace(pos, static_cast<qsizetype>(qstrlen(text)), text);
+        const QString path = writeFile(QStringLiteral("bad.kvz"), bytes);
+        ui->clear();
+        openFile(path);
+        ASSERT_EQ(ui->messages().size(), 1) << c.what;
+        EXPECT_EQ(ui->messages()[0].text, QStringLiteral("Falied to open the file.")) << c.what;
+        EXPECT_EQ(frmModeSetting_J4::instance(), nullptr) << c.what;
+        EXPECT_FALSE(bHasFileName) << c.what;
+
+        // An upload record with the same fault gets the upload's code and no
+        // window either.
+        EXPECT_EQ(fLoadSetting_J2(imageOf(bytes), 21), 21) << c.what;
+        EXPECT_EQ(frmModeSetting_J4::instance(), nullptr) << c.what;
+    }
+
+    // What a short file leaves (0xFF behind its end) is no timer body.
+    QByteArray shortFile = expectedImage("020A", {}).left(40);
+    const QString path = writeFile(QStringLiteral("short.kvz"), shortFile);
+    ui->clear();
+    openFile(path);
+    ASSERT_EQ(ui->messages().size(), 1);
+    EXPECT_EQ(ui->messages()[0].text, QStringLiteral("Falied to open the file."));
+    EXPECT_EQ(frmModeSetting_J4::instance(), nullptr);
+
+    // The edges that the layout allows are taken.
+    const QByteArray edges = expectedImage(
+        "020A", { { 10, "411" }, { 32, "319" }, { 35, "999959" }, { 50, "100" }, { 81, "6" }, { 89, "5" } });
+    openFile(writeFile(QStringLiteral("edges.kvz"), edges));
+    ASSERT_NE(frmModeSetting_J4::instance(), nullptr);
+    EXPECT_EQ(save(), edges);
+}
+
+TEST_F(TimerSettingsBody, KeyProtectionFromAnImageIsNoChangeButTheUsersToggleIs)
+{
+    nMacTypeCode = 522;
+    ASSERT_EQ(fLoadSetting_J2(imageOf(expectedImage("020A", { { 13, "1" } })), 18), 0);
+    frmModeSetting_J4* w = frmModeSetting_J4::instance();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(nKeyProtect, 1);
+    EXPECT_TRUE(w->mKP->isChecked());
+    EXPECT_TRUE(mdi->button(11)->isChecked());
+    EXPECT_FALSE(frmMDI::bChange);
+
+    // The operator's toggle changes what the file holds.
+    w->mKP_Click();
+    EXPECT_EQ(nKeyProtect, 0);
+    EXPECT_FALSE(w->mKP->isChecked());
+    EXPECT_TRUE(frmMDI::bChange);
+    EXPECT_EQ(save(), expectedImage("020A", {}));
+    closeWindow();
+
+    // An image with key protection off, loaded after a window had it on.
+    nKeyProtect = 1;
+    ASSERT_EQ(fLoadSetting_J2(imageOf(expectedImage("020A", {})), 18), 0);
+    EXPECT_EQ(nKeyProtect, 0);
+    EXPECT_FALSE(frmModeSetting_J4::instance()->mKP->isChecked());
+    EXPECT_FALSE(mdi->button(11)->isChecked());
+    EXPECT_FALSE(frmMDI::bChange);
+}
