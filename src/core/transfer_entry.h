@@ -12,10 +12,10 @@ namespace varn {
 void fShowProgressWindow();
 void fSetProgressWindowRunner(std::function<void()> runner);
 
-// Re-runs the active settings window's handlers after a transfer so that
-// dependent controls follow the settings again (0 third series, 1 timer
-// functions, 2 counter functions, 3 by the current function).
+// Re-derives the dependent controls of the settings window after a
+// transfer so that they follow the settings again (0 third series, 1 timer
+// functions, 2 counter functions, 3 by the current function). Defined with
+// the transfers, in src/transfer/refresh.cpp.
 void fRefreshModeForm(std::int16_t mode);
-void fSetRefreshModeForm(std::function<void(std::int16_t)> refresh);
 
 } // namespace varn

@@ -675,6 +675,9 @@ void frmModeSetting_J4::lblHoldTime_A_J2_MouseUp(int, int)
 void frmModeSetting_J4::Form_Load()
 {
     ArrangePictureArea();
+    // No function yet: the handlers that the defaults run must not act for
+    // the function a previous window left in the global.
+    nFuncMode = -1;
     switch (instrumentType()) {
     case 2:
         SetDefaults_J2();

@@ -360,6 +360,17 @@ public:
     void cboOutputMode_freq_J4_Click();
     void cboSampleAvg_freq_J4_Click();
 
+    // The controls that follow the decimal point or an output mode (set-value
+    // layouts, output-time rows, negative set values, diagrams), brought in
+    // line with the stored byte. The handlers call them after storing; the
+    // refresh after a transfer calls them with keepDigits, so that it
+    // re-derives enabled states, layouts and diagrams without rewriting a
+    // value that was just loaded or read from the instrument.
+    void fFollowDotAdj_J4();
+    void fFollowOutputMode_1st_J4(bool keepDigits);
+    void fFollowOutputMode_2nd_J4(bool keepDigits);
+    void fFollowOutputMode_batch_J4(bool keepDigits);
+
 protected:
     bool queryUnload() override;
     void formUnload() override;
@@ -427,14 +438,20 @@ std::int16_t fLoadSetting_J2(const SettingsImage& image, std::int16_t code);
 // ====================================================================
 // PLUG-IN: counter-set settings image (settings_body_j4.cpp)
 // ====================================================================
+// Fills nSettingImage with the envelope and the counter set's body (every
+// panel, whatever the function). 0, or 15 when a caption is empty.
 std::int16_t fSaveSetting_J4();
+// Applies an image to the counter set of the window (loading it when
+// needed). The whole image is checked first: a value the layout does not
+// allow returns `code` with nothing applied and no window shown.
 std::int16_t fLoadSetting_J4(const SettingsImage& image, std::int16_t code);
 
 // ====================================================================
-// PLUG-IN: counter set (counter_set.cpp)
+// Refresh after a transfer (src/transfer/refresh.cpp)
 // ====================================================================
-// The refresh of this window after a transfer: 1 the timer functions, 2 the
-// counter functions, 3 by the current function.
+// Re-derives the dependent controls of this window from its settings:
+// 1 the timer functions, 2 the counter functions, 3 by the current
+// function; any other mode does nothing.
 void fRefreshModeForm_J4(std::int16_t mode);
 
 } // namespace varn

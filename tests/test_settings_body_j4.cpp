@@ -1,0 +1,297 @@
+// The counter set's body of the settings image: the bytes the writer
+// produces, Open of those files through the main window (the window shows
+// the same settings and saves the same bytes again), and files the loader
+// refuses with nothing left open.
+#include "core/errors.h"
+#include "core/frmMDI.h"
+#include "core/shared_state.h"
+#include "editor_timer_counter/frmModeSetting_J4.h"
+#include "platform/folders.h"
+#include "platform/strings.h"
+#include "support/scripted_ui.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QMdiArea>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+
+using namespace varn;
+
+namespace {
+
+void flushDeletes()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+QByteArray bytesOf(const SettingsImage& image)
+{
+    return QByteArray(reinterpret_cast<const char*>(image.data()), static_cast<qsizetype>(image.size()));
+}
+
+// 256 "0" with the envelope and the given characters at their positions.
+QByteArray imageWith(const char* model, std::initializer_list<std::pair<int, const char*>> at)
+{
+    QByteArray b(kSettingImageSize, '0');
+    b.replace(0, 8, QByteArray("0100") + model);
+    for (const auto& [pos, text] : at)
+        b.replace(pos, static_cast<qsizetype>(qstrlen(text)), text);
+    return b;
+}
+
+// The counter set as the window shows it: every list's entry, every digit
+// row's captions with its separator, the function and key protection.
+std::map<QString, QString> shownCounterSet(const frmModeSetting_J4* w)
+{
+    std::map<QString, QString> out;
+    for (const platform::ListBox* l : w->picMode_J4->findChildren<platform::ListBox*>())
+        out[l->objectName()] = QString::number(l->listIndex()) + QLatin1Char(' ') + l->currentText();
+    for (const DigitLabelEditor* d : { w->lblMagnification_Comm_J4, w->lblCounterSetting_1st_J4,
+             w->lblHoldCounter_1st_J4, w->lblCounterSetting_2nd_1_J4, w->lblCounterSetting_2nd_2_J4,
+             w->lblHoldCounter_2nd_1_J4, w->lblHoldCounter_2nd_2_J4, w->lblCounterSetting_batch_1_J4,
+             w->lblCounterSetting_batch_2_J4, w->lblHoldCounter_batch_J4, w->lblCounterSetting_freq_1_J4,
+             w->lblCounterSetting_freq_2_J4, w->lblAuto2ZeroTime_freq_J4, w->lblDelay2StartTime_freq_J4 })
+        out[d->objectName()] = d->value() + QLatin1Char(' ') + d->caption(DigitLabelEditor::kSeparator);
+    out[QStringLiteral("function")] = QString::number(nFuncMode);
+    out[QStringLiteral("key protection")] = w->mKP->isChecked() ? QStringLiteral("on") : QStringLiteral("off");
+    return out;
+}
+
+class CounterBody : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(home.isValid());
+        platform::setProgramFolder(home.path());
+        ui = std::make_unique<testsupport::ScriptedUi>();
+        mdi = new frmMDI;
+        mdi->resize(1000, 700);
+        mdi->show();
+    }
+
+    void TearDown() override
+    {
+        if (frmModeSetting_J4* w = frmModeSetting_J4::instance())
+            w->unloadSilently();
+        flushDeletes();
+        mdi->mdiArea()->disconnect(mdi);
+        delete mdi;
+        flushDeletes();
+        ui.reset();
+        platform::setProgramFolder(QString());
+        frmMDI::bChange = false;
+        bHasFileName = false;
+    }
+
+    QString writeFile(const QString& name, const QByteArray& bytes)
+    {
+        const QString path = home.filePath(name);
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return path;
+    }
+
+    void openFile(const QString& path)
+    {
+        ui->answerFile(path);
+        mdi->mOpen_Click();
+    }
+
+    QTemporaryDir home;
+    std::unique_ptr<testsupport::ScriptedUi> ui;
+    frmMDI* mdi = nullptr;
+};
+
+} // namespace
+
+// Settings made in the window, the bytes they give, and the same settings
+// after Open of the file: shown alike and saved to the same bytes.
+TEST_F(CounterBody, SavedSettingsComeBackByteForByte)
+{
+    const struct {
+        const char* what;
+        int macTypeCode;
+        int function;
+        std::function<void(frmModeSetting_J4*)> edit;
+        QByteArray expected;
+    } cases[] = {
+        { "dual counter", 778, 7,
+            [](frmModeSetting_J4* w) {
+                w->cboKP_Comm_J4->setListIndex(1); // "KP-2"
+                w->cboDotAdj_Comm_J4->setListIndex(2);
+                w->cboInputMethod_Comm_J4->setListIndex(1); // "PNP"
+                w->cboMaxFreq_Comm_J4->setListIndex(1);
+                w->mKP_Click();
+                w->cboCountInputMode_batch_J4->setListIndex(1); // "1:SUB"
+                w->cboOutputMode_batch_J4->setListIndex(3);     // "3 : H", code 11
+                w->lblCounterSetting_batch_1_J4->setValue(QStringLiteral("-00125"));
+            },
+            imageWith("030A",
+                { { 10, "121" }, { 13, "001000" }, { 19, "1" }, { 21, "1" }, { 31, "7" }, { 131, "1B" },
+                    { 141, "-00125" }, { 186, "9999" } }) },
+        { "1-stage counter", 778, 3,
+            [](frmModeSetting_J4* w) {
+                w->cboKP_Comm_J4->setListIndex(3);
+                w->cboDotAdj_Comm_J4->setListIndex(3);
+                w->lblMagnification_Comm_J4->setValue(QStringLiteral("002500"));
+                w->cboSGWidth_Comm_J4->setListIndex(1);
+                w->cboCountInputMode_1st_J4->setListIndex(4);
+                w->cboOutputMode_1st_J4->setListIndex(8); // "8 : K-2", output time 000.500
+                w->lblHoldCounter_1st_J4->setValue(QStringLiteral("001250"));
+                w->lblCounterSetting_1st_J4->setValue(QStringLiteral("-12345"));
+            },
+            imageWith("030A",
+                { { 10, "330" }, { 13, "002500" }, { 20, "1" }, { 31, "3" }, { 32, "48" }, { 36, "001250" },
+                    { 42, "-12345" }, { 186, "9999" } }) },
+        { "tachometer", 778, 8,
+            [](frmModeSetting_J4* w) {
+                w->cboKP_Comm_J4->setListIndex(4);
+                w->cboDotAdj_Comm_J4->setListIndex(1);
+                w->cboInputMethod_Comm_J4->setListIndex(1);
+                w->cboMaxFreq_Comm_J4->setListIndex(1); // "10K Hz"
+                w->mKP_Click();
+                w->cboOutputMode_freq_J4->setListIndex(3);
+                w->cboSampleAvg_freq_J4->setListIndex(3);
+                w->lblAuto2ZeroTime_freq_J4->setValue(QStringLiteral("001234"));
+                w->lblDelay2StartTime_freq_J4->setValue(QStringLiteral("000150"));
+                w->lblCounterSetting_freq_1_J4->setValue(QStringLiteral("012345"));
+                w->lblCounterSetting_freq_2_J4->setValue(QStringLiteral("000987"));
+            },
+            imageWith("030A",
+                { { 10, "411" }, { 19, "1" }, { 21, "1" }, { 31, "8" }, { 13, "001000" }, { 181, "3" },
+                    { 183, "3" }, { 184, "001234000150012345000987" } }) },
+        { "batch counter of the combined instrument", 1034, 6,
+            [](frmModeSetting_J4* w) {
+                w->cboCountInputMode_batch_J4->setListIndex(2);
+                w->cboOutputMode_batch_J4->setListIndex(10); // "10 : L", no output time
+                w->lblCounterSetting_batch_1_J4->setValue(QStringLiteral("-00042"));
+                w->lblCounterSetting_batch_2_J4->setValue(QStringLiteral("000250"));
+            },
+            imageWith("040A",
+                { { 13, "001000" }, { 31, "6" }, { 131, "2A" }, { 141, "-00042000250" }, { 186, "9999" } }) },
+    };
+    for (const auto& c : cases) {
+        nMacTypeCode = c.macTypeCode;
+        frmModeSetting_J4* w = frmModeSetting_J4::showWindow();
+        w->mFuncModeSelect_Click(c.function);
+        c.edit(w);
+        ASSERT_EQ(fSaveSetting_J4(), 0) << c.what;
+        EXPECT_EQ(bytesOf(nSettingImage), c.expected) << c.what;
+        const auto shown = shownCounterSet(w);
+        const QString path = writeFile(QStringLiteral("%1.kvz").arg(c.function), bytesOf(nSettingImage));
+        w->unloadSilently();
+        flushDeletes();
+        nSettingImage.fill(0);
+        ui->clear();
+
+        openFile(path);
+        w = frmModeSetting_J4::instance();
+        ASSERT_NE(w, nullptr) << c.what;
+        EXPECT_TRUE(ui->messages().isEmpty()) << c.what << ": " << ui->texts().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(nMacTypeCode, c.macTypeCode) << c.what;
+        EXPECT_EQ(shownCounterSet(w), shown) << c.what;
+        EXPECT_FALSE(frmMDI::bChange) << c.what;
+        ASSERT_EQ(fSaveSetting_J4(), 0) << c.what;
+        EXPECT_EQ(bytesOf(nSettingImage), c.expected) << c.what << ": saved again";
+
+        w->unloadSilently();
+        flushDeletes();
+    }
+}
+
+// A file whose body holds anything its layout does not allow is refused
+// with the caller's code, before the window is touched.
+TEST_F(CounterBody, FilesTheLayoutDoesNotAllowAreRefusedWithNothingOpen)
+{
+    // A valid dual counter with SUB and output "3 : H".
+    const QByteArray valid = imageWith("030A", { { 31, "7" }, { 131, "1B" }, { 141, "-00125" } });
+    const struct {
+        const char* what;
+        int pos;
+        const char* text;
+        const char* model;
+    } cases[] = {
+        { "no function", 31, "-", "030A" },
+        { "a timer function", 31, "2", "030A" },
+        { "function 9", 31, "9", "030A" },
+        { "a hexadecimal letter in the prescale", 15, "A", "030A" },
+        { "a sign in the prescale", 13, "-", "030A" },
+        { "a prescale letter, combined instrument", 18, "F", "040A" },
+        { "a SUB output below 8", 132, "7", "030A" },
+        { "a SUB output beyond 11", 132, "C", "030A" },
+        { "a dual counter input beyond SUB", 131, "2", "030A" },
+        { "key-protect level KP-6", 10, "5", "030A" },
+        { "decimal point 4", 11, "4", "030A" },
+        { "input type 2", 12, "2", "030A" },
+        { "counting speed 2", 19, "2", "030A" },
+        { "signal width 2", 20, "2", "030A" },
+        { "key protection 2", 21, "2", "030A" },
+        { "key protection blank", 21, " ", "030A" },
+        { "1-stage input 5", 32, "5", "030A" },
+        { "an Up/Down output without an Up/Down input", 33, "8", "030A" },
+        { "2-stage output 12", 81, "2C", "030A" },
+        { "a lower-case output code", 81, "2b", "030A" },
+        { "tachometer output 4", 181, "4", "030A" },
+        { "averaging 4", 183, "4", "030A" },
+        { "a letter in an output time", 36, "A", "030A" },
+        { "a sign in an output time", 135, "-", "030A" },
+        { "a sign behind the first digit", 142, "-", "030A" },
+        { "a sign with an output code below 8", 42, "-", "030A" },
+        { "a sign in the batch value", 147, "-", "030A" },
+        { "a sign in a tachometer set value", 196, "-", "030A" },
+        { "a point in the auto-zero time", 186, ".", "030A" },
+    };
+    const QString refused = fErrMessage(kErrOpenFile).text;
+    for (const auto& c : cases) {
+        QByteArray bytes = valid;
+        bytes.replace(4, 4, c.model);
+        bytes.replace(c.pos, static_cast<qsizetype>(qstrlen(c.text)), c.text);
+        const QString path = writeFile(QStringLiteral("refused.kvz"), bytes);
+        ui->clear();
+        StatusBar1().setText(kPanelProgress, QString());
+
+        openFile(path);
+        flushDeletes();
+        ASSERT_EQ(ui->messages().size(), 1) << c.what;
+        EXPECT_EQ(ui->messages()[0].text, refused) << c.what;
+        EXPECT_EQ(ui->messages()[0].title, QStringLiteral("Error")) << c.what;
+        EXPECT_EQ(frmModeSetting_J4::instance(), nullptr) << c.what;
+        EXPECT_EQ(StatusBar1().text(kPanelProgress), platform::LoadResString(248)) << c.what;
+        EXPECT_FALSE(frmMDI::bChange) << c.what;
+    }
+
+    // The untouched file opens, and an upload record is refused with the
+    // upload's code.
+    openFile(writeFile(QStringLiteral("valid.kvz"), valid));
+    ASSERT_NE(frmModeSetting_J4::instance(), nullptr);
+    EXPECT_EQ(nOutputMode_batch_J4, 11);
+    frmModeSetting_J4::instance()->unloadSilently();
+    flushDeletes();
+    SettingsImage record {};
+    QByteArray bad = valid;
+    bad[15] = 'B';
+    std::copy(bad.begin(), bad.end(), record.begin());
+    EXPECT_EQ(fLoadSetting_J4(record, kErrUpload), kErrUpload);
+    EXPECT_EQ(frmModeSetting_J4::instance(), nullptr);
+}
+
+TEST_F(CounterBody, WriterStoresTheFunctionDigitAndFailsOnAnEmptyCaption)
+{
+    nMacTypeCode = 778;
+    frmModeSetting_J4* w = frmModeSetting_J4::showWindow();
+    // No function chosen yet.
+    ASSERT_EQ(fSaveSetting_J4(), 0);
+    EXPECT_EQ(nSettingImage[31], '-');
+    EXPECT_EQ(bytesOf(nSettingImage).left(8), QByteArray("0100030A"));
+
+    w->mFuncModeSelect_Click(5);
+    w->lblCounterSetting_freq_2_J4->setCaption(4, QString());
+    EXPECT_EQ(fSaveSetting_J4(), kErrSaveFile);
+}
