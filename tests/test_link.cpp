@@ -103,8 +103,9 @@ TEST_F(LinkTest, FailedReadsReportTheirCodeWithMessageStatusAndClosedPort)
         { FaultKind::Exception04, 23, "Data error !" },
     };
     for (const auto& c : cases) {
-        if (!fPortOpen())
+        if (!fPortOpen()) {
             ASSERT_EQ(fCommOpen(), 0);
+        }
         ui.clear();
         nCommDelayMs = 10;
         const auto slept = fast.sleptMs();

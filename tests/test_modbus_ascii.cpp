@@ -93,8 +93,9 @@ TEST(ModbusReplies, JudgedAgainstTheirRequest)
     for (const auto& c : cases) {
         QByteArray frame;
         EXPECT_EQ(fJudgeReply(c.line, c.expect, &frame), c.code) << c.what;
-        if (c.code == 0)
+        if (c.code == 0) {
             EXPECT_TRUE(frame.startsWith(':')) << c.what;
+        }
     }
 }
 

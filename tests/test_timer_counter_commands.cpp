@@ -280,6 +280,24 @@ TEST_F(TimerCounterCommands, SaveOutcomes)
     }
 }
 
+// The close prompt's Yes saves what Save saves: with no function chosen
+// nothing is written and the window stays.
+TEST_F(TimerCounterCommands, ClosePromptRefusesToSaveWithoutAFunction)
+{
+    nMacTypeCode = 1034;
+    frmModeSetting_J4* w = frmModeSetting_J4::showWindow();
+    frmMDI::bChange = true;
+    ui->answer(MsgResult::Yes);
+    w->mClose_Click();
+    flushDeletes();
+    ASSERT_EQ(frmModeSetting_J4::instance(), w);
+    EXPECT_TRUE(frmModeSetting_J4::bUnloadCancelled);
+    EXPECT_EQ(shownIds(), (QStringList { QStringLiteral("251"), QStringLiteral("253") }));
+    EXPECT_EQ(ui->messages().last().title, QStringLiteral("Error"));
+    EXPECT_TRUE(ui->fileRequests().isEmpty());
+    EXPECT_TRUE(QDir(sample(QString())).entryList(QDir::Files).isEmpty());
+}
+
 // Save and Save As write the set of the current function only.
 TEST_F(TimerCounterCommands, TheWriterFollowsTheFunction)
 {

@@ -330,9 +330,10 @@ TEST_F(TimerCounterWindow, EachFunctionShowsItsTitlePanelsTabsAndDiagrams)
         QWidget* pane = c.timerPane ? w->picMode_J2 : w->picMode_J4;
         for (QWidget* p : { w->picTimer_J2_A, w->picTimer_J2_B, w->picTimer_J2_C, w->picTimer_J4_1st_total,
                  w->picTimer_J4_2nd, w->picTimer_J4_batch_dual, w->picTimer_J4_freq }) {
-            if (p->parentWidget() == pane)
+            if (p->parentWidget() == pane) {
                 EXPECT_EQ(p->isVisibleTo(pane), p->objectName() == QLatin1String(c.panel))
                     << c.n << " " << p->objectName().toStdString();
+            }
         }
         EXPECT_TRUE((c.timerPane ? w->picCommon_J2 : w->picCommon_J4)->isVisibleTo(w)) << c.n;
         if (c.batchRow >= 0) {
@@ -677,6 +678,7 @@ TEST_F(TimerCounterWindow, RendersOnTheOffscreenPlatform)
     ASSERT_FALSE(shot.isNull());
     EXPECT_GE(shot.width(), w->minimumWidth());
     const QByteArray target = qgetenv("VARNSET_SCREENSHOT");
-    if (!target.isEmpty())
+    if (!target.isEmpty()) {
         EXPECT_TRUE(shot.save(QString::fromLocal8Bit(target), "PNG"));
+    }
 }

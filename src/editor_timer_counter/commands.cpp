@@ -29,14 +29,8 @@ void setProgress(int stringId) { StatusBar1().setText(kPanelProgress, platform::
 // Save and Save As. The image holds the set of the current function only.
 void saveSettings(frmModeSetting_J4* w, bool askForName)
 {
-    // With no function chosen there is no settings image a file could hold:
-    // Open would refuse whatever was written.
-    if (nFuncMode < 0) {
-        nErrCode = kErrSaveFile;
-        fShowErrMsg(kErrSaveFile);
-        setProgress(253);
-        return;
-    }
+    // With no function chosen the image is refused (15): Open would refuse
+    // whatever was written.
     const std::int16_t built = w->BuildSettingImage();
     if (built != 0) {
         fShowErrMsg(built);

@@ -702,14 +702,15 @@ void frmModeSetting_J4::Form_Load()
     frmMDI::bChange = false;
     bHasFileName = false;
     nFuncMode = -1;
-    nKeyProtect = 0;
 
     if (frmMDI* m = frmMDI::instance()) {
         for (int i : { 4, 7, 9, 10, 11 })
             m->button(i)->setVisible(true);
         m->button(12)->setVisible(false);
-        m->button(11)->setChecked(false);
     }
+    // Off, with the menu tick and the toolbar button's state and picture to
+    // match (a window closed before may have left them on).
+    fSetKeyProtect(false);
 }
 
 void frmModeSetting_J4::Form_Activate()
@@ -793,6 +794,12 @@ void frmModeSetting_J4::formActivate() { Form_Activate(); }
 
 std::int16_t frmModeSetting_J4::BuildSettingImage()
 {
+    // Without a function the image would hold no function byte, and Open
+    // would refuse the file: nothing is built.
+    if (nFuncMode < 0) {
+        nErrCode = kErrSaveFile;
+        return kErrSaveFile;
+    }
     nErrCode = nFuncMode > 2 ? fSaveSetting_J4() : fSaveSetting_J2();
     return static_cast<std::int16_t>(nErrCode);
 }
