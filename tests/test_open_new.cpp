@@ -1,0 +1,165 @@
+// New and Open of the main window: what reaches a settings window and what
+// is refused before any window opens.
+#include "core/frmMDI.h"
+#include "core/frmMacTypeSel.h"
+#include "core/shared_state.h"
+#include "editor_timer_counter/frmModeSetting_J4.h"
+#include "platform/folders.h"
+#include "support/scripted_ui.h"
+#include "support/sim_port.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QMdiArea>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace varn;
+
+namespace {
+
+struct OpenTest : ::testing::Test {
+    testsupport::CleanState clean;
+    testsupport::ScriptedUi ui;
+    QTemporaryDir home;
+    frmMDI* mdi = nullptr;
+
+    void SetUp() override
+    {
+        platform::setProgramFolder(home.path());
+        QDir().mkpath(home.filePath(QStringLiteral("Sample")));
+        mdi = new frmMDI;
+        mdi->show();
+    }
+    void TearDown() override
+    {
+        if (frmModeSetting_J4* w = frmModeSetting_J4::instance())
+            w->unloadSilently();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        delete mdi;
+        platform::setProgramFolder(QString());
+    }
+    QString file(const QString& name, const QByteArray& bytes)
+    {
+        const QString path = home.filePath(QStringLiteral("Sample/") + name);
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return path;
+    }
+};
+
+QByteArray image(const char* head)
+{
+    QByteArray b(256, '0');
+    b.replace(0, static_cast<int>(qstrlen(head)), head);
+    return b;
+}
+
+} // namespace
+
+TEST_F(OpenTest, RefusedFilesShowTheirMessageAndOpenNothing)
+{
+    const struct {
+        const char* what;
+        QByteArray bytes; // empty: no file at all
+        const char* message;
+    } cases[] = {
+        { "missing file", QByteArray(), "The file doesn't exist!" },
+        { "version 0200", image("0200020A"), "Wrong version !" },
+        { "short file", image("0100020A").left(100), "Falied to open the file." },
+        { "version not hexadecimal", image("01X0020A"), "Falied to open the file." },
+        { "unknown model code", image("0100070A"), "Falied to open the file." },
+        { "combined instrument, function 9", image("0100040A").replace(31, 1, "9"), "Falied to open the file." },
+        // The third series' window is not part of this build: its loader
+        // refuses every image.
+        { "third series", image("0100010A"), "Falied to open the file." },
+    };
+    for (const auto& c : cases) {
+        ui.clear();
+        const QString path = c.bytes.isEmpty() ? home.filePath(QStringLiteral("Sample/none.kvz"))
+                                               : file(QStringLiteral("t.kvz"), c.bytes);
+        ui.answerFile(path);
+        mdi->mOpen_Click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(ui.texts(), QStringList { QString::fromUtf8(c.message) }) << c.what;
+        EXPECT_EQ(StatusBar1().text(kPanelProgress), QStringLiteral("Failed to open the file!")) << c.what;
+        EXPECT_EQ(frmModeSetting_J4::instance(), nullptr) << c.what;
+        EXPECT_TRUE(mdi->mdiArea()->subWindowList().isEmpty()) << c.what;
+        EXPECT_FALSE(bHasFileName) << c.what;
+    }
+    // The Open dialog starts in the Sample folder.
+    EXPECT_EQ(QDir(ui.fileRequests().constFirst().initialDir), QDir(home.filePath(QStringLiteral("Sample"))));
+    EXPECT_EQ(ui.fileRequests().constFirst().title, QStringLiteral("Open"));
+}
+
+TEST_F(OpenTest, GoodFilesOpenInTheTimerCounterWindowWithTheirFamilysFunctions)
+{
+    const struct {
+        const char* head;
+        char function;
+        int loadForm;
+        const char* model;
+        bool timerItems, counterItems;
+    } cases[] = {
+        { "0100020A", '1', 2, "QD-Pro610 / 810 / 910", true, false },
+        { "0100030A", '3', 3, "QD-Pro620 / 820 / 920", false, true },
+        { "0100040A", '0', 4, "VARN - 3", true, true },
+        { "01000400", '8', 4, "VARN - 3", true, true },
+    };
+    for (const auto& c : cases) {
+        ui.clear();
+        QByteArray bytes = image(c.head);
+        bytes[31] = c.function;
+        ui.answerFile(file(QStringLiteral("good.kvz"), bytes));
+        mdi->mOpen_Click();
+        frmModeSetting_J4* w = frmModeSetting_J4::instance();
+        ASSERT_NE(w, nullptr) << c.head << ui.texts().join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(ui.messages().isEmpty()) << c.head;
+        EXPECT_EQ(nFuncMode, c.function - '0') << c.head;
+        EXPECT_EQ(frmMDI::nLoadForm, c.loadForm) << c.head;
+        EXPECT_EQ(w->windowTitle(), QStringLiteral("good.kvz")) << c.head;
+        EXPECT_EQ(StatusBar1().text(kPanelModel), QString::fromLatin1(c.model)) << c.head;
+        EXPECT_EQ(StatusBar1().text(kPanelProgress), QStringLiteral("File is opened completed!")) << c.head;
+        EXPECT_TRUE(bHasFileName);
+        EXPECT_FALSE(frmMDI::bChange);
+        for (int i = 0; i < 9; ++i)
+            EXPECT_EQ(w->mFuncModeSelect[i]->isVisible(), i < 3 ? c.timerItems : c.counterItems) << c.head << i;
+        for (int b : { 4, 7, 9, 11 })
+            EXPECT_TRUE(mdi->button(b)->isVisible()) << b;
+        EXPECT_FALSE(mdi->button(12)->isVisible());
+        w->unloadSilently();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST_F(OpenTest, NewOpensTheCombinedInstrumentWithTheTimer)
+{
+    ui.onModal([](QDialog& d) {
+        static_cast<frmMacTypeSel&>(d).OKButton_Click();
+        return d.result();
+    });
+    mdi->mNew_Click();
+    frmModeSetting_J4* w = frmModeSetting_J4::instance();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(nMacTypeCode, 1034);
+    EXPECT_EQ(nFuncMode, 0);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Unknown01.kvz"));
+    EXPECT_FALSE(frmMDI::bChange);
+    EXPECT_FALSE(bHasFileName);
+    EXPECT_EQ(StatusBar1().text(kPanelProgress), QStringLiteral("File is opened completed!"));
+    for (int i = 0; i < 9; ++i)
+        EXPECT_TRUE(w->mFuncModeSelect[i]->isVisible()) << i;
+
+    // Cancelled, New changes nothing.
+    w->unloadSilently();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ui.onModal([](QDialog& d) {
+        static_cast<frmMacTypeSel&>(d).CancelButton_Click();
+        return d.result();
+    });
+    mdi->mNew_Click();
+    EXPECT_EQ(frmModeSetting_J4::instance(), nullptr);
+}
