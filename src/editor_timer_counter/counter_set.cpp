@@ -223,28 +223,15 @@ void frmModeSetting_J4::SetDefaults_Common_J4()
 // Store-only handlers
 // ---------------------------------------------------------------------
 
-namespace {
-
-void storeChoice(const platform::ListBox* list, std::uint8_t& byte)
-{
-    const int p = list->listIndex();
-    if (p < 0)
-        return;
-    markIfChanged(p, byte);
-    byte = static_cast<std::uint8_t>(p);
-}
-
-} // namespace
-
-void frmModeSetting_J4::cboInputMethod_Comm_J4_Click() { storeChoice(cboInputMethod_Comm_J4, nInputMethod_J4); }
-void frmModeSetting_J4::cboKP_Comm_J4_Click() { storeChoice(cboKP_Comm_J4, nKPLevel_J4); }
-void frmModeSetting_J4::cboMaxFreq_Comm_J4_Click() { storeChoice(cboMaxFreq_Comm_J4, nMaxFreq_J4); }
-void frmModeSetting_J4::cboSGWidth_Comm_J4_Click() { storeChoice(cboSGWidth_Comm_J4, nSGWidth_J4); }
-void frmModeSetting_J4::cboSampleAvg_freq_J4_Click() { storeChoice(cboSampleAvg_freq_J4, nSampleAvg_freq_J4); }
+void frmModeSetting_J4::cboInputMethod_Comm_J4_Click() { fStoreListChoice(cboInputMethod_Comm_J4, nInputMethod_J4); }
+void frmModeSetting_J4::cboKP_Comm_J4_Click() { fStoreListChoice(cboKP_Comm_J4, nKPLevel_J4); }
+void frmModeSetting_J4::cboMaxFreq_Comm_J4_Click() { fStoreListChoice(cboMaxFreq_Comm_J4, nMaxFreq_J4); }
+void frmModeSetting_J4::cboSGWidth_Comm_J4_Click() { fStoreListChoice(cboSGWidth_Comm_J4, nSGWidth_J4); }
+void frmModeSetting_J4::cboSampleAvg_freq_J4_Click() { fStoreListChoice(cboSampleAvg_freq_J4, nSampleAvg_freq_J4); }
 
 void frmModeSetting_J4::cboOutputMode_freq_J4_Click()
 {
-    storeChoice(cboOutputMode_freq_J4, nOutputMode_freq_J4);
+    fStoreListChoice(cboOutputMode_freq_J4, nOutputMode_freq_J4);
     ShowOutputPicture_J4(8, 0, nOutputMode_freq_J4, 0);
 }
 

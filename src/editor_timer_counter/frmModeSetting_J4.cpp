@@ -804,6 +804,16 @@ std::int16_t frmModeSetting_J4::BuildSettingImage()
     return static_cast<std::int16_t>(nErrCode);
 }
 
+void frmModeSetting_J4::fStoreListChoice(const platform::ListBox* list, std::uint8_t& byte)
+{
+    const int p = list->listIndex();
+    if (p < 0)
+        return;
+    if (p != byte)
+        frmMDI::bChange = true;
+    byte = static_cast<std::uint8_t>(p);
+}
+
 void frmModeSetting_J4::fListRemoveItem(platform::ListBox* list, int index)
 {
     if (!list || index < 0 || index >= list->count())

@@ -17,17 +17,6 @@ namespace {
 
 const QString kZero = QStringLiteral("0");
 
-// Stores a list's position in its option byte, marking a change.
-void storeChoice(const platform::ListBox* list, std::uint8_t& byte)
-{
-    const int p = list->listIndex();
-    if (p < 0)
-        return;
-    if (p != byte)
-        frmMDI::bChange = true;
-    byte = static_cast<std::uint8_t>(p);
-}
-
 // The numeric value of a caption; anything that is no digit counts as 0.
 int captionDigit(const DigitLabelEditor* row, int index)
 {
@@ -171,12 +160,12 @@ void frmModeSetting_J4::SetDefaults_Common_J2()
 // Lists that only store their choice.
 // ---------------------------------------------------------------------
 
-void frmModeSetting_J4::cboSGWidth_All_J2_Click() { storeChoice(cboSGWidth_All_J2, nSGWidth_J2); }
-void frmModeSetting_J4::cboInputMethod_All_J2_Click() { storeChoice(cboInputMethod_All_J2, nInputMethod_J2); }
-void frmModeSetting_J4::cboKP_All_J2_Click() { storeChoice(cboKP_All_J2, nKPLevel_J2); }
-void frmModeSetting_J4::cboTimerDirection_A_J2_Click() { storeChoice(cboTimerDirection_A_J2, nTimerDirection_A_J2); }
-void frmModeSetting_J4::cboTimerDirection_B_J2_Click() { storeChoice(cboTimerDirection_B_J2, nTimerDirection_B_J2); }
-void frmModeSetting_J4::cboSettingMode_C_J2_Click() { storeChoice(cboSettingMode_C_J2, nSettingMode_C_J2); }
+void frmModeSetting_J4::cboSGWidth_All_J2_Click() { fStoreListChoice(cboSGWidth_All_J2, nSGWidth_J2); }
+void frmModeSetting_J4::cboInputMethod_All_J2_Click() { fStoreListChoice(cboInputMethod_All_J2, nInputMethod_J2); }
+void frmModeSetting_J4::cboKP_All_J2_Click() { fStoreListChoice(cboKP_All_J2, nKPLevel_J2); }
+void frmModeSetting_J4::cboTimerDirection_A_J2_Click() { fStoreListChoice(cboTimerDirection_A_J2, nTimerDirection_A_J2); }
+void frmModeSetting_J4::cboTimerDirection_B_J2_Click() { fStoreListChoice(cboTimerDirection_B_J2, nTimerDirection_B_J2); }
+void frmModeSetting_J4::cboSettingMode_C_J2_Click() { fStoreListChoice(cboSettingMode_C_J2, nSettingMode_C_J2); }
 
 // ---------------------------------------------------------------------
 // Time ranges. No early return for the range already stored: a repeated
@@ -185,21 +174,21 @@ void frmModeSetting_J4::cboSettingMode_C_J2_Click() { storeChoice(cboSettingMode
 
 void frmModeSetting_J4::cboTimerRange_A_J2_Click()
 {
-    storeChoice(cboTimerRange_A_J2, nTimerRange_A_J2);
+    fStoreListChoice(cboTimerRange_A_J2, nTimerRange_A_J2);
     layoutTimeRange(lblTimerSetting_A_J2, nTimerRange_A_J2);
     clampAfterColon(lblTimerSetting_A_J2, nTimerRange_A_J2);
 }
 
 void frmModeSetting_J4::cboTimerRangeOFF_B_J2_Click()
 {
-    storeChoice(cboTimerRangeOFF_B_J2, nTimerRangeOFF_B_J2);
+    fStoreListChoice(cboTimerRangeOFF_B_J2, nTimerRangeOFF_B_J2);
     layoutTimeRange(lblSettingValueOFF_B_J2, nTimerRangeOFF_B_J2);
     clampAfterColon(lblSettingValueOFF_B_J2, nTimerRangeOFF_B_J2);
 }
 
 void frmModeSetting_J4::cboTimerRangeON_B_J2_Click()
 {
-    storeChoice(cboTimerRangeON_B_J2, nTimerRangeON_B_J2);
+    fStoreListChoice(cboTimerRangeON_B_J2, nTimerRangeON_B_J2);
     layoutTimeRange(lblSettingValueON_B_J2, nTimerRangeON_B_J2);
     clampAfterColon(lblSettingValueON_B_J2, nTimerRangeON_B_J2);
 }
@@ -207,7 +196,7 @@ void frmModeSetting_J4::cboTimerRangeON_B_J2_Click()
 void frmModeSetting_J4::cboTimerRange_C_J2_Click()
 {
     // One range governs both set values of the 2-stage timer.
-    storeChoice(cboTimerRange_C_J2, nTimerRange_C_J2);
+    fStoreListChoice(cboTimerRange_C_J2, nTimerRange_C_J2);
     layoutTimeRange(lblSV1_C_J2, nTimerRange_C_J2);
     layoutTimeRange(lblSV2_C_J2, nTimerRange_C_J2);
     clampAfterColon(lblSV1_C_J2, nTimerRange_C_J2);
@@ -220,7 +209,7 @@ void frmModeSetting_J4::cboTimerRange_C_J2_Click()
 
 void frmModeSetting_J4::cboOutputMode_A_J2_Click()
 {
-    storeChoice(cboOutputMode_A_J2, nOutputMode_A_J2);
+    fStoreListChoice(cboOutputMode_A_J2, nOutputMode_A_J2);
     const std::uint8_t mode = nOutputMode_A_J2;
     const int sep = DigitLabelEditor::kSeparator;
 
@@ -275,13 +264,13 @@ void frmModeSetting_J4::cboOutputMode_A_J2_Click()
 
 void frmModeSetting_J4::cboOutputMode_B_J2_Click()
 {
-    storeChoice(cboOutputMode_B_J2, nOutputMode_B_J2);
+    fStoreListChoice(cboOutputMode_B_J2, nOutputMode_B_J2);
     ShowOutputPicture_J2(nFuncMode, nOutputMode_B_J2, 0);
 }
 
 void frmModeSetting_J4::cboOutputMode_C_J2_Click()
 {
-    storeChoice(cboOutputMode_C_J2, nOutputMode_C_J2);
+    fStoreListChoice(cboOutputMode_C_J2, nOutputMode_C_J2);
     ShowOutputPicture_J2(nFuncMode, nOutputMode_C_J2, 0);
 }
 
