@@ -5,102 +5,26 @@
 #include "core/frmMDI.h"
 #include "core/shared_state.h"
 #include "editor_timer_counter/frmModeSetting_J4.h"
-#include "platform/folders.h"
-#include "support/scripted_ui.h"
+#include "support/window_test.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
-#include <QImage>
 #include <QLabel>
-#include <QMdiArea>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include <memory>
-
 using namespace varn;
+using testsupport::flushDeletes;
+using testsupport::entries;
+using testsupport::enabledMap;
+using testsupport::shownFile;
 
 namespace {
-
-void flushDeletes()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-}
-
-QStringList entries(const platform::ListBox* list)
-{
-    QStringList out;
-    for (int i = 0; i < list->listCount(); ++i)
-        out << list->list(i);
-    return out;
-}
-
-// "e" for an enabled element, "-" for a disabled one, elements 0..6.
-QString enabledMap(const DigitLabelEditor* row)
-{
-    QString s;
-    for (int i = 0; i < DigitLabelEditor::kElements; ++i)
-        s += row->isElementEnabled(i) ? QLatin1Char('e') : QLatin1Char('-');
-    return s;
-}
-
-QString shownFile(const ImageControl* image)
-{
-    return image->pictureFile().isEmpty() ? QString() : QFileInfo(image->pictureFile()).fileName();
-}
 
 const QStringList kShortOutputs = { "0 : N", "1 : F", "2 : C", "3 : R", "4 : K-1", "5 : P", "6 : Q", "7 : A" };
 const QStringList kLongOutputs = kShortOutputs + QStringList { "8 : K-2", "9 : D", "10 : L", "11 : H" };
 
-class CounterSet : public ::testing::Test {
+class CounterSet : public testsupport::WindowTest {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(home.isValid());
-        platform::setProgramFolder(home.path());
-        ui = std::make_unique<testsupport::ScriptedUi>();
-        mdi = new frmMDI;
-        mdi->resize(1000, 700);
-        mdi->show();
-    }
-
-    void TearDown() override
-    {
-        if (frmModeSetting_J4* w = frmModeSetting_J4::instance())
-            w->unloadSilently();
-        flushDeletes();
-        mdi->mdiArea()->disconnect(mdi);
-        delete mdi;
-        flushDeletes();
-        ui.reset();
-        platform::setProgramFolder(QString());
-        frmMDI::bChange = false;
-    }
-
     // A counter-series window showing `function`, settings unchanged.
-    frmModeSetting_J4* open(int function)
-    {
-        nMacTypeCode = 778;
-        frmModeSetting_J4* w = frmModeSetting_J4::showWindow();
-        w->mFuncModeSelect_Click(function);
-        frmMDI::bChange = false;
-        return w;
-    }
-
-    void writeDiagram(const QString& name)
-    {
-        const QString folder = home.path() + QStringLiteral("/Picture/620");
-        QDir().mkpath(folder);
-        QImage img(8, 8, QImage::Format_RGB32);
-        img.fill(Qt::darkBlue);
-        ASSERT_TRUE(img.save(folder + QLatin1Char('/') + name, "JPG"));
-    }
-
-    QTemporaryDir home;
-    std::unique_ptr<testsupport::ScriptedUi> ui;
-    frmMDI* mdi = nullptr;
+    frmModeSetting_J4* open(int function) { return openUnchanged(778, function); }
 };
 
 } // namespace
@@ -185,8 +109,8 @@ TEST_F(CounterSet, DefaultsResetEveryPanelWhateverItsState)
 // first (with the old input's diagram), then drops 8..11.
 TEST_F(CounterSet, UpDownInputsOfferTheOutputCodesFromEightOn)
 {
-    writeDiagram(QStringLiteral("image_0_0_7_1.jpg"));
-    writeDiagram(QStringLiteral("image_0_2_A_1.jpg"));
+    writeDiagram(620, QStringLiteral("image_0_0_7_1.jpg"));
+    writeDiagram(620, QStringLiteral("image_0_2_A_1.jpg"));
     for (int function : { 3, 4 }) {
         frmModeSetting_J4* w = open(function);
         const bool first = function == 3;
@@ -325,7 +249,7 @@ TEST_F(CounterSet, ANegativeSetValueLastsOnlyWhileTheOutputCodeIsEightOrMore)
 
 TEST_F(CounterSet, TheDualCounterSwitchesBetweenAddAndSub)
 {
-    writeDiagram(QStringLiteral("image_3_0_0_1.jpg"));
+    writeDiagram(620, QStringLiteral("image_3_0_0_1.jpg"));
     frmModeSetting_J4* w = open(7);
     w->Image_Output_A->clearPicture();
 
@@ -398,7 +322,7 @@ TEST_F(CounterSet, TheDecimalPointLaysOutTheSetValuesOfTheCurrentFunction)
 
 TEST_F(CounterSet, OtherListsStoreTheirPositionAndMarkOnlyAChange)
 {
-    writeDiagram(QStringLiteral("image_4_0_1_1.jpg"));
+    writeDiagram(620, QStringLiteral("image_4_0_1_1.jpg"));
     frmModeSetting_J4* w = open(8);
     const struct {
         platform::ListBox* list;

@@ -4,51 +4,27 @@
 #include "core/frmMacTypeSel.h"
 #include "core/shared_state.h"
 #include "editor_timer_counter/frmModeSetting_J4.h"
-#include "platform/folders.h"
-#include "support/scripted_ui.h"
-#include "support/sim_port.h"
+#include "support/window_test.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QMdiArea>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace varn;
+using testsupport::writeBytes;
 
 namespace {
 
-struct OpenTest : ::testing::Test {
-    testsupport::CleanState clean;
-    testsupport::ScriptedUi ui;
-    QTemporaryDir home;
-    frmMDI* mdi = nullptr;
-
+class OpenTest : public testsupport::WindowTest {
+protected:
     void SetUp() override
     {
-        platform::setProgramFolder(home.path());
-        QDir().mkpath(home.filePath(QStringLiteral("Sample")));
-        mdi = new frmMDI;
-        mdi->show();
+        WindowTest::SetUp();
+        makeSampleFolder();
     }
-    void TearDown() override
-    {
-        if (frmModeSetting_J4* w = frmModeSetting_J4::instance())
-            w->unloadSilently();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        delete mdi;
-        platform::setProgramFolder(QString());
-    }
-    QString file(const QString& name, const QByteArray& bytes)
-    {
-        const QString path = home.filePath(QStringLiteral("Sample/") + name);
-        QFile f(path);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-        return path;
-    }
+    QString file(const QString& name, const QByteArray& bytes) { return writeBytes(sample(name), bytes); }
 };
 
 QByteArray image(const char* head)
@@ -78,21 +54,21 @@ TEST_F(OpenTest, RefusedFilesShowTheirMessageAndOpenNothing)
         { "third series", image("0100010A"), "Falied to open the file." },
     };
     for (const auto& c : cases) {
-        ui.clear();
+        ui->clear();
         const QString path = c.bytes.isEmpty() ? home.filePath(QStringLiteral("Sample/none.kvz"))
                                                : file(QStringLiteral("t.kvz"), c.bytes);
-        ui.answerFile(path);
+        ui->answerFile(path);
         mdi->mOpen_Click();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        EXPECT_EQ(ui.texts(), QStringList { QString::fromUtf8(c.message) }) << c.what;
+        EXPECT_EQ(ui->texts(), QStringList { QString::fromUtf8(c.message) }) << c.what;
         EXPECT_EQ(StatusBar1().text(kPanelProgress), QStringLiteral("Failed to open the file!")) << c.what;
         EXPECT_EQ(frmModeSetting_J4::instance(), nullptr) << c.what;
         EXPECT_TRUE(mdi->mdiArea()->subWindowList().isEmpty()) << c.what;
         EXPECT_FALSE(bHasFileName) << c.what;
     }
     // The Open dialog starts in the Sample folder.
-    EXPECT_EQ(QDir(ui.fileRequests().constFirst().initialDir), QDir(home.filePath(QStringLiteral("Sample"))));
-    EXPECT_EQ(ui.fileRequests().constFirst().title, QStringLiteral("Open"));
+    EXPECT_EQ(QDir(ui->fileRequests().constFirst().initialDir), QDir(home.filePath(QStringLiteral("Sample"))));
+    EXPECT_EQ(ui->fileRequests().constFirst().title, QStringLiteral("Open"));
 }
 
 TEST_F(OpenTest, GoodFilesOpenInTheTimerCounterWindowWithTheirFamilysFunctions)
@@ -110,14 +86,14 @@ TEST_F(OpenTest, GoodFilesOpenInTheTimerCounterWindowWithTheirFamilysFunctions)
         { "01000400", '8', 4, "VARN - 3", true, true },
     };
     for (const auto& c : cases) {
-        ui.clear();
+        ui->clear();
         QByteArray bytes = image(c.head);
         bytes[31] = c.function;
-        ui.answerFile(file(QStringLiteral("good.kvz"), bytes));
+        ui->answerFile(file(QStringLiteral("good.kvz"), bytes));
         mdi->mOpen_Click();
         frmModeSetting_J4* w = frmModeSetting_J4::instance();
-        ASSERT_NE(w, nullptr) << c.head << ui.texts().join(QLatin1Char('|')).toStdString();
-        EXPECT_TRUE(ui.messages().isEmpty()) << c.head;
+        ASSERT_NE(w, nullptr) << c.head << ui->texts().join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(ui->messages().isEmpty()) << c.head;
         EXPECT_EQ(nFuncMode, c.function - '0') << c.head;
         EXPECT_EQ(frmMDI::nLoadForm, c.loadForm) << c.head;
         EXPECT_EQ(w->windowTitle(), QStringLiteral("good.kvz")) << c.head;
@@ -137,7 +113,7 @@ TEST_F(OpenTest, GoodFilesOpenInTheTimerCounterWindowWithTheirFamilysFunctions)
 
 TEST_F(OpenTest, NewOpensTheCombinedInstrumentWithTheTimer)
 {
-    ui.onModal([](QDialog& d) {
+    ui->onModal([](QDialog& d) {
         static_cast<frmMacTypeSel&>(d).OKButton_Click();
         return d.result();
     });
@@ -156,7 +132,7 @@ TEST_F(OpenTest, NewOpensTheCombinedInstrumentWithTheTimer)
     // Cancelled, New changes nothing.
     w->unloadSilently();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    ui.onModal([](QDialog& d) {
+    ui->onModal([](QDialog& d) {
         static_cast<frmMacTypeSel&>(d).CancelButton_Click();
         return d.result();
     });

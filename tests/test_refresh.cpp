@@ -6,70 +6,27 @@
 #include "core/shared_state.h"
 #include "core/transfer_entry.h"
 #include "editor_timer_counter/frmModeSetting_J4.h"
-#include "platform/folders.h"
-#include "support/scripted_ui.h"
+#include "support/window_test.h"
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QLabel>
-#include <QMdiArea>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include <memory>
-
 using namespace varn;
+using testsupport::flushDeletes;
+using testsupport::enabledMap;
 
 namespace {
 
-void flushDeletes()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-}
-
-QString enabledMap(const DigitLabelEditor* row)
-{
-    QString s;
-    for (int i = 0; i < DigitLabelEditor::kElements; ++i)
-        s += row->isElementEnabled(i) ? QLatin1Char('e') : QLatin1Char('-');
-    return s;
-}
-
-class Refresh : public ::testing::Test {
+class Refresh : public testsupport::WindowTest {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(home.isValid());
-        platform::setProgramFolder(home.path());
-        ui = std::make_unique<testsupport::ScriptedUi>();
-        mdi = new frmMDI;
-        mdi->resize(1000, 700);
-        mdi->show();
-    }
-
     void TearDown() override
     {
         fSetProgressWindowRunner({});
-        if (frmModeSetting_J4* w = frmModeSetting_J4::instance())
-            w->unloadSilently();
-        flushDeletes();
-        mdi->mdiArea()->disconnect(mdi);
-        delete mdi;
-        flushDeletes();
-        ui.reset();
-        platform::setProgramFolder(QString());
-        frmMDI::bChange = false;
-        frmMDI::sCurrentMacType_Upload.clear();
+        WindowTest::TearDown();
     }
 
-    frmModeSetting_J4* open(int function)
-    {
-        nMacTypeCode = 1034;
-        frmModeSetting_J4* w = frmModeSetting_J4::showWindow();
-        w->mFuncModeSelect_Click(function);
-        return w;
-    }
+    frmModeSetting_J4* open(int function) { return openWindow(1034, function); }
 
     // An upload whose instrument answers with the counter record `record`.
     void upload(const QByteArray& record)
@@ -80,10 +37,6 @@ protected:
         });
         mdi->mUpload_Click();
     }
-
-    QTemporaryDir home;
-    std::unique_ptr<testsupport::ScriptedUi> ui;
-    frmMDI* mdi = nullptr;
 };
 
 QByteArray counterRecord(std::initializer_list<std::pair<int, const char*>> at)

@@ -5,37 +5,22 @@
 #include "core/savefile_all.h"
 #include "core/shared_state.h"
 #include "editor_timer_counter/frmModeSetting_J4.h"
-#include "platform/folders.h"
 #include "platform/strings.h"
-#include "support/scripted_ui.h"
+#include "support/window_test.h"
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QImage>
-#include <QMdiArea>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <memory>
 
 using namespace varn;
+using testsupport::settingImageBytes;
+using testsupport::imageWith;
 
 namespace {
-
-void flushDeletes()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-}
-
-QByteArray bytesOf(const SettingsImage& image)
-{
-    return QByteArray(reinterpret_cast<const char*>(image.data()), static_cast<qsizetype>(image.size()));
-}
 
 SettingsImage imageOf(const QByteArray& bytes)
 {
@@ -45,83 +30,13 @@ SettingsImage imageOf(const QByteArray& bytes)
     return image;
 }
 
-// 256 bytes: the envelope of a model code, "0" everywhere else, and the
-// given characters from the given positions on.
-QByteArray expectedImage(const char* model, std::initializer_list<std::pair<int, const char*>> cells)
-{
-    QByteArray b(256, '0');
-    b.replace(0, 8, QByteArray("0100") + model);
-    for (const auto& [pos, text] : cells)
-        b.replace(pos, static_cast<qsizetype>(qstrlen(text)), text);
-    return b;
-}
-
-class TimerSettingsBody : public ::testing::Test {
+class TimerSettingsBody : public testsupport::WindowTest {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(home.isValid());
-        platform::setProgramFolder(home.path());
-        ui = std::make_unique<testsupport::ScriptedUi>();
-        mdi = new frmMDI;
-        mdi->resize(1000, 700);
-        mdi->show();
-    }
-
-    void TearDown() override
-    {
-        closeWindow();
-        mdi->mdiArea()->disconnect(mdi);
-        delete mdi;
-        flushDeletes();
-        ui.reset();
-        platform::setProgramFolder(QString());
-        frmMDI::bChange = false;
-        bHasFileName = false;
-        nKeyProtect = 0;
-    }
-
-    frmModeSetting_J4* open(int macTypeCode, int function)
-    {
-        nMacTypeCode = macTypeCode;
-        frmModeSetting_J4* w = frmModeSetting_J4::showWindow();
-        w->mFuncModeSelect_Click(function);
-        return w;
-    }
-
-    void closeWindow()
-    {
-        if (frmModeSetting_J4* w = frmModeSetting_J4::instance())
-            w->unloadSilently();
-        flushDeletes();
-    }
-
-    QString writeFile(const QString& name, const QByteArray& bytes)
-    {
-        const QString path = home.filePath(name);
-        QFile f(path);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(bytes);
-        return path;
-    }
-
-    // The main window's Open, answered with `path`.
-    void openFile(const QString& path)
-    {
-        ui->answerFile(path);
-        mdi->mOpen_Click();
-        flushDeletes();
-    }
-
     QByteArray save()
     {
         EXPECT_EQ(fSaveSetting_J2(), 0);
-        return bytesOf(nSettingImage);
+        return settingImageBytes();
     }
-
-    QTemporaryDir home;
-    std::unique_ptr<testsupport::ScriptedUi> ui;
-    frmMDI* mdi = nullptr;
 };
 
 } // namespace
@@ -135,7 +50,7 @@ TEST_F(TimerSettingsBody, SavedImagesAreByteExactAndReopenToTheSameBytes)
         std::function<void(frmModeSetting_J4*)> edit;
         QByteArray expected;
     } cases[] = {
-        { "timer series defaults", 522, 0, [](frmModeSetting_J4*) {}, expectedImage("020A", {}) },
+        { "timer series defaults", 522, 0, [](frmModeSetting_J4*) {}, imageWith("020A", {}) },
         { "combined instrument, timer Z", 1034, 0,
             [](frmModeSetting_J4* w) {
                 w->cboTimerRange_A_J2->setListIndex(9);
@@ -144,7 +59,7 @@ TEST_F(TimerSettingsBody, SavedImagesAreByteExactAndReopenToTheSameBytes)
                 w->lblTimerSetting_A_J2->setValue(QStringLiteral("123456"));
                 w->lblDutyRatio_A_J2->setValue(QStringLiteral("000050"));
             },
-            expectedImage("040A", { { 32, "919123456" }, { 47, "000050" } }) },
+            imageWith("040A", { { 32, "919123456" }, { 47, "000050" } }) },
         { "twin timer, OFF 3 and ON 6", 522, 1,
             [](frmModeSetting_J4* w) {
                 w->cboTimerRangeOFF_B_J2->setListIndex(3);
@@ -157,7 +72,7 @@ TEST_F(TimerSettingsBody, SavedImagesAreByteExactAndReopenToTheSameBytes)
                 w->cboInputMethod_All_J2->setListIndex(1);
                 w->fSetKeyProtect(true);
             },
-            expectedImage("020A", { { 10, "2011" }, { 31, "1" }, { 81, "3611001230987654" } }) },
+            imageWith("020A", { { 10, "2011" }, { 31, "1" }, { 81, "3611001230987654" } }) },
         { "2-stage timer with the other panels edited", 1034, 2,
             [](frmModeSetting_J4* w) {
                 w->cboSettingMode_C_J2->setListIndex(1);
@@ -171,12 +86,12 @@ TEST_F(TimerSettingsBody, SavedImagesAreByteExactAndReopenToTheSameBytes)
                 w->lblHoldTime_A_J2->setValue(QStringLiteral("000250"));
                 w->cboTimerRangeON_B_J2->setListIndex(7);
             },
-            expectedImage("040A",
+            imageWith("040A",
                 { { 11, "1" }, { 31, "2" }, { 34, "5" }, { 41, "000250" }, { 82, "7" },
                     { 121, "181000001999999" } }) },
     };
     for (const auto& c : cases) {
-        frmModeSetting_J4* w = open(c.model, c.function);
+        frmModeSetting_J4* w = openWindow(c.model, c.function);
         c.edit(w);
         const QByteArray saved = save();
         EXPECT_EQ(saved, c.expected) << c.what;
@@ -198,13 +113,13 @@ TEST_F(TimerSettingsBody, SavedImagesAreByteExactAndReopenToTheSameBytes)
 TEST_F(TimerSettingsBody, TheWriterTakesTheWindowAsItStands)
 {
     // No function chosen yet: the function position says so.
-    open(522, -1);
-    EXPECT_EQ(save(), expectedImage("020A", { { 31, "-" } }));
+    openWindow(522, -1);
+    EXPECT_EQ(save(), imageWith("020A", { { 31, "-" } }));
 
     frmModeSetting_J4* w = frmModeSetting_J4::instance();
     w->mFuncModeSelect_Click(0);
     w->fSetKeyProtect(true);
-    EXPECT_EQ(save(), expectedImage("020A", { { 13, "1" } }));
+    EXPECT_EQ(save(), imageWith("020A", { { 13, "1" } }));
 
     // A digit label without a caption cannot be written.
     w->lblSV2_C_J2->setCaption(3, QString());
@@ -223,7 +138,7 @@ TEST_F(TimerSettingsBody, TheLoaderAppliesEveryPanelAndShowsTheFunctionsDiagram)
     // A twin timer whose start mode is the default, while the timer and the
     // 2-stage timer panels hold output modes of their own.
     nMacTypeCode = 522;
-    SettingsImage image = imageOf(expectedImage("020A",
+    SettingsImage image = imageOf(imageWith("020A",
         { { 31, "1" }, { 32, "614" }, { 35, "000100000200" }, { 81, "35" }, { 85, "000045" },
             { 121, "121" } }));
     ASSERT_EQ(fLoadSetting_J2(image, 18), 0);
@@ -250,14 +165,14 @@ TEST_F(TimerSettingsBody, TheLoaderAppliesEveryPanelAndShowsTheFunctionsDiagram)
 
     // The timer in repeat cycle with an output time: the diagram's variant
     // for a non-zero output time, though the handler ran before the digits.
-    image = imageOf(expectedImage("020A", { { 34, "4" }, { 41, "000001" } }));
+    image = imageOf(imageWith("020A", { { 34, "4" }, { 41, "000001" } }));
     ASSERT_EQ(fLoadSetting_J2(image, 18), 0);
     w = frmModeSetting_J4::instance();
     EXPECT_EQ(QFileInfo(w->Image_Output_A->pictureFile()).fileName(), QStringLiteral("image_0_4_1_0.jpg"));
     closeWindow();
 
     // Z with ratio 050: the hundreds digit of the ratio stays closed.
-    image = imageOf(expectedImage("040A", { { 34, "9" }, { 47, "000050" } }));
+    image = imageOf(imageWith("040A", { { 34, "9" }, { 47, "000050" } }));
     nMacTypeCode = 1034;
     ASSERT_EQ(fLoadSetting_J2(image, 21), 0);
     w = frmModeSetting_J4::instance();
@@ -293,7 +208,7 @@ TEST_F(TimerSettingsBody, ImagesOutsideTheLayoutAreRefusedWhole)
         { "duty ratio with a fourth digit", "020A", { { 49, "1" } } },
     };
     for (const auto& c : cases) {
-        QByteArray bytes = expectedImage(c.model, {});
+        QByteArray bytes = imageWith(c.model, {});
         for (const auto& [pos, text] : c.cells)
             bytes.replace(pos, static_cast<qsizetype>(qstrlen(text)), text);
         const QString path = writeFile(QStringLiteral("bad.kvz"), bytes);
@@ -311,7 +226,7 @@ TEST_F(TimerSettingsBody, ImagesOutsideTheLayoutAreRefusedWhole)
     }
 
     // What a short file leaves (0xFF behind its end) is no timer body.
-    QByteArray shortFile = expectedImage("020A", {}).left(40);
+    QByteArray shortFile = imageWith("020A", {}).left(40);
     const QString path = writeFile(QStringLiteral("short.kvz"), shortFile);
     ui->clear();
     openFile(path);
@@ -320,7 +235,7 @@ TEST_F(TimerSettingsBody, ImagesOutsideTheLayoutAreRefusedWhole)
     EXPECT_EQ(frmModeSetting_J4::instance(), nullptr);
 
     // The edges that the layout allows are taken.
-    const QByteArray edges = expectedImage(
+    const QByteArray edges = imageWith(
         "020A", { { 10, "411" }, { 32, "319" }, { 35, "999959" }, { 50, "100" }, { 81, "6" }, { 89, "5" } });
     openFile(writeFile(QStringLiteral("edges.kvz"), edges));
     ASSERT_NE(frmModeSetting_J4::instance(), nullptr);
@@ -330,7 +245,7 @@ TEST_F(TimerSettingsBody, ImagesOutsideTheLayoutAreRefusedWhole)
 TEST_F(TimerSettingsBody, KeyProtectionFromAnImageIsNoChangeButTheUsersToggleIs)
 {
     nMacTypeCode = 522;
-    ASSERT_EQ(fLoadSetting_J2(imageOf(expectedImage("020A", { { 13, "1" } })), 18), 0);
+    ASSERT_EQ(fLoadSetting_J2(imageOf(imageWith("020A", { { 13, "1" } })), 18), 0);
     frmModeSetting_J4* w = frmModeSetting_J4::instance();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(nKeyProtect, 1);
@@ -343,12 +258,12 @@ TEST_F(TimerSettingsBody, KeyProtectionFromAnImageIsNoChangeButTheUsersToggleIs)
     EXPECT_EQ(nKeyProtect, 0);
     EXPECT_FALSE(w->mKP->isChecked());
     EXPECT_TRUE(frmMDI::bChange);
-    EXPECT_EQ(save(), expectedImage("020A", {}));
+    EXPECT_EQ(save(), imageWith("020A", {}));
     closeWindow();
 
     // An image with key protection off, loaded after a window had it on.
     nKeyProtect = 1;
-    ASSERT_EQ(fLoadSetting_J2(imageOf(expectedImage("020A", {})), 18), 0);
+    ASSERT_EQ(fLoadSetting_J2(imageOf(imageWith("020A", {})), 18), 0);
     EXPECT_EQ(nKeyProtect, 0);
     EXPECT_FALSE(frmModeSetting_J4::instance()->mKP->isChecked());
     EXPECT_FALSE(mdi->button(11)->isChecked());

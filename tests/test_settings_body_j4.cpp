@@ -6,44 +6,20 @@
 #include "core/frmMDI.h"
 #include "core/shared_state.h"
 #include "editor_timer_counter/frmModeSetting_J4.h"
-#include "platform/folders.h"
 #include "platform/strings.h"
-#include "support/scripted_ui.h"
+#include "support/window_test.h"
 
-#include <QCoreApplication>
-#include <QFile>
-#include <QMdiArea>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <map>
-#include <memory>
 
 using namespace varn;
+using testsupport::flushDeletes;
+using testsupport::bytesOf;
+using testsupport::imageWith;
 
 namespace {
-
-void flushDeletes()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-}
-
-QByteArray bytesOf(const SettingsImage& image)
-{
-    return QByteArray(reinterpret_cast<const char*>(image.data()), static_cast<qsizetype>(image.size()));
-}
-
-// 256 "0" with the envelope and the given characters at their positions.
-QByteArray imageWith(const char* model, std::initializer_list<std::pair<int, const char*>> at)
-{
-    QByteArray b(kSettingImageSize, '0');
-    b.replace(0, 8, QByteArray("0100") + model);
-    for (const auto& [pos, text] : at)
-        b.replace(pos, static_cast<qsizetype>(qstrlen(text)), text);
-    return b;
-}
 
 // The counter set as the window shows it: every list's entry, every digit
 // row's captions with its separator, the function and key protection.
@@ -63,51 +39,7 @@ std::map<QString, QString> shownCounterSet(const frmModeSetting_J4* w)
     return out;
 }
 
-class CounterBody : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(home.isValid());
-        platform::setProgramFolder(home.path());
-        ui = std::make_unique<testsupport::ScriptedUi>();
-        mdi = new frmMDI;
-        mdi->resize(1000, 700);
-        mdi->show();
-    }
-
-    void TearDown() override
-    {
-        if (frmModeSetting_J4* w = frmModeSetting_J4::instance())
-            w->unloadSilently();
-        flushDeletes();
-        mdi->mdiArea()->disconnect(mdi);
-        delete mdi;
-        flushDeletes();
-        ui.reset();
-        platform::setProgramFolder(QString());
-        frmMDI::bChange = false;
-        bHasFileName = false;
-    }
-
-    QString writeFile(const QString& name, const QByteArray& bytes)
-    {
-        const QString path = home.filePath(name);
-        QFile f(path);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-        return path;
-    }
-
-    void openFile(const QString& path)
-    {
-        ui->answerFile(path);
-        mdi->mOpen_Click();
-    }
-
-    QTemporaryDir home;
-    std::unique_ptr<testsupport::ScriptedUi> ui;
-    frmMDI* mdi = nullptr;
-};
+class CounterBody : public testsupport::WindowTest { };
 
 } // namespace
 
@@ -178,9 +110,7 @@ TEST_F(CounterBody, SavedSettingsComeBackByteForByte)
                 { { 13, "001000" }, { 31, "6" }, { 131, "2A" }, { 141, "-00042000250" }, { 186, "9999" } }) },
     };
     for (const auto& c : cases) {
-        nMacTypeCode = c.macTypeCode;
-        frmModeSetting_J4* w = frmModeSetting_J4::showWindow();
-        w->mFuncModeSelect_Click(c.function);
+        frmModeSetting_J4* w = openWindow(c.macTypeCode, c.function);
         c.edit(w);
         ASSERT_EQ(fSaveSetting_J4(), 0) << c.what;
         EXPECT_EQ(bytesOf(nSettingImage), c.expected) << c.what;
@@ -284,8 +214,7 @@ TEST_F(CounterBody, FilesTheLayoutDoesNotAllowAreRefusedWithNothingOpen)
 
 TEST_F(CounterBody, WriterStoresTheFunctionDigitAndFailsOnAnEmptyCaption)
 {
-    nMacTypeCode = 778;
-    frmModeSetting_J4* w = frmModeSetting_J4::showWindow();
+    frmModeSetting_J4* w = openWindow(778);
     // No function chosen yet.
     ASSERT_EQ(fSaveSetting_J4(), 0);
     EXPECT_EQ(nSettingImage[31], '-');

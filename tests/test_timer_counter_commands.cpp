@@ -11,16 +11,12 @@
 #include "platform/help.h"
 #include "platform/pictures.h"
 #include "platform/strings.h"
-#include "support/scripted_ui.h"
-#include "support/sim_port.h"
+#include "support/window_test.h"
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QMdiArea>
-#include <QTemporaryDir>
 #include <QToolBar>
 #include <gtest/gtest.h>
 
@@ -28,25 +24,14 @@
 #include <vector>
 
 using namespace varn;
+using testsupport::flushDeletes;
+using testsupport::readAll;
+using testsupport::settingImageBytes;
 using platform::MsgButtons;
 using platform::MsgIcon;
 using platform::MsgResult;
 
 namespace {
-
-void flushDeletes()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-}
-
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-QByteArray imageBytes() { return QByteArray(reinterpret_cast<const char*>(nSettingImage.data()), 256); }
 
 // The image of a combined instrument's timer with its defaults, changed at
 // the given positions.
@@ -69,30 +54,12 @@ bool showsPicture(const QAction* button, const char* name)
     return shown == wanted;
 }
 
-class TimerCounterCommands : public ::testing::Test {
+class TimerCounterCommands : public testsupport::WindowTest {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(home.isValid());
-        platform::setProgramFolder(home.path());
-        QDir().mkpath(sample(QString()));
-        ui = std::make_unique<testsupport::ScriptedUi>();
-        mdi = new frmMDI;
-        mdi->resize(1000, 700);
-        mdi->show();
-    }
-
-    void TearDown() override
-    {
-        if (frmModeSetting_J4* w = frmModeSetting_J4::instance())
-            w->unloadSilently();
-        flushDeletes();
-        mdi->mdiArea()->disconnect(mdi);
-        delete mdi;
-        flushDeletes();
-        ui.reset();
-        platform::setProgramFolder(QString());
-        frmMDI::bChange = false;
+        WindowTest::SetUp();
+        makeSampleFolder();
     }
 
     // New for the combined instrument, through the machine-type dialog.
@@ -109,8 +76,6 @@ protected:
         return frmModeSetting_J4::instance();
     }
 
-    QString sample(const QString& name) const { return home.filePath(QStringLiteral("Sample/") + name); }
-
     // The string ids of the message boxes shown so far, among `ids`; any
     // other text appears as itself.
     QStringList shownIds(std::initializer_list<int> ids = { 251, 252, 253 }) const
@@ -125,11 +90,6 @@ protected:
         }
         return out;
     }
-
-    testsupport::CleanState clean;
-    QTemporaryDir home;
-    std::unique_ptr<testsupport::ScriptedUi> ui;
-    frmMDI* mdi = nullptr;
 };
 
 } // namespace
@@ -265,7 +225,7 @@ TEST_F(TimerCounterCommands, SaveOutcomes)
             << c.what;
         EXPECT_EQ(frmMDI::bChange, c.changedAfter) << c.what;
         if (!c.written.isEmpty()) {
-            EXPECT_EQ(readAll(c.written), imageBytes()) << c.what;
+            EXPECT_EQ(readAll(c.written), settingImageBytes()) << c.what;
             EXPECT_EQ(w->windowTitle(), QFileInfo(c.written).fileName()) << c.what;
         }
         if (c.answer == Answer::CancelOverwrite) {

@@ -5,39 +5,21 @@
 #include "core/frmMacTypeSel.h"
 #include "core/shared_state.h"
 #include "editor_timer_counter/frmModeSetting_J4.h"
-#include "platform/folders.h"
-#include "support/scripted_ui.h"
-#include "support/sim_port.h"
+#include "support/window_test.h"
 
 #include <QAction>
-#include <QCoreApplication>
-#include <QDir>
-#include <QFile>
-#include <QMdiArea>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <map>
-#include <memory>
 
 using namespace varn;
+using testsupport::flushDeletes;
+using testsupport::readAll;
 
 namespace {
-
-void flushDeletes()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-}
-
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 // What the window shows of the settings of the current function's set
 // (the other set is not saved): every list's entry, every digit row's
@@ -72,35 +54,14 @@ void pickDown(platform::ListBox* list, int steps)
         QTest::keyClick(list, Qt::Key_Down);
 }
 
-class TimerCounterEndToEnd : public ::testing::Test {
+class TimerCounterEndToEnd : public testsupport::WindowTest {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(home.isValid());
-        platform::setProgramFolder(home.path());
-        mdi = new frmMDI;
-        mdi->resize(1000, 700);
-        mdi->show();
-    }
-
-    void TearDown() override
-    {
-        if (frmModeSetting_J4* w = frmModeSetting_J4::instance())
-            w->unloadSilently();
-        flushDeletes();
-        mdi->mdiArea()->disconnect(mdi);
-        delete mdi;
-        flushDeletes();
-        platform::setProgramFolder(QString());
-        frmMDI::bChange = false;
-    }
-
     // New -> edits -> Save As -> Close -> Open; what the window showed when
     // saved must show again after Open, and saving it again gives the same
     // file.
     void roundTrip(const QString& fileName, const std::function<void(frmModeSetting_J4*)>& edit)
     {
-        ui.onModal([](QDialog& d) {
+        ui->onModal([](QDialog& d) {
             auto* dlg = qobject_cast<frmMacTypeSel*>(&d);
             EXPECT_NE(dlg, nullptr);
             dlg->OKButton->click();
@@ -115,8 +76,8 @@ protected:
         ASSERT_TRUE(frmMDI::bChange);
         const auto before = shownSettings(w);
 
-        const QString path = home.filePath(QStringLiteral("Sample/") + fileName);
-        ui.answerFile(path);
+        const QString path = sample(fileName);
+        ui->answerFile(path);
         w->mSaveAs->trigger();
         const QByteArray saved = readAll(path);
         ASSERT_EQ(saved.size(), 256);
@@ -127,7 +88,7 @@ protected:
         ASSERT_EQ(frmModeSetting_J4::instance(), nullptr);
         EXPECT_EQ(mdi->activeChild(), nullptr);
 
-        ui.answerFile(path);
+        ui->answerFile(path);
         mdi->button(QStringLiteral("Open"))->trigger();
         w = frmModeSetting_J4::instance();
         ASSERT_NE(w, nullptr);
@@ -146,15 +107,10 @@ protected:
         // Save writes the same file again, without a dialog.
         mdi->button(QStringLiteral("Save"))->trigger();
         EXPECT_EQ(readAll(path), saved);
-        EXPECT_EQ(ui.fileRequests().size(), 2);
+        EXPECT_EQ(ui->fileRequests().size(), 2);
         w->mClose->trigger();
         flushDeletes();
     }
-
-    testsupport::CleanState clean;
-    testsupport::ScriptedUi ui;
-    QTemporaryDir home;
-    frmMDI* mdi = nullptr;
 };
 
 } // namespace

@@ -5,28 +5,24 @@
 #include "core/frmMacTypeSel.h"
 #include "core/shared_state.h"
 #include "editor_timer_counter/frmModeSetting_J4.h"
-#include "platform/folders.h"
 #include "platform/strings.h"
 #include "platform/twips.h"
-#include "support/scripted_ui.h"
+#include "support/window_test.h"
 
 #include <QAction>
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
-#include <QImage>
-#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QToolBar>
 #include <gtest/gtest.h>
 
-#include <memory>
-
 using namespace varn;
+using testsupport::flushDeletes;
+using testsupport::entries;
+using testsupport::shownFile;
 using platform::MsgButtons;
 using platform::MsgIcon;
 using platform::MsgResult;
@@ -34,76 +30,11 @@ using Rule = DigitLabelEditor::Rule;
 
 namespace {
 
-void flushDeletes()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-}
-
-void writeJpeg(const QString& folder, const QString& name)
-{
-    QDir().mkpath(folder);
-    QImage img(8, 8, QImage::Format_RGB32);
-    img.fill(Qt::darkGreen);
-    ASSERT_TRUE(img.save(folder + QLatin1Char('/') + name, "JPG"));
-}
-
-class TimerCounterWindow : public ::testing::Test {
+class TimerCounterWindow : public testsupport::WindowTest {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(home.isValid());
-        platform::setProgramFolder(home.path());
-        ui = std::make_unique<testsupport::ScriptedUi>();
-        mdi = new frmMDI;
-        mdi->resize(1000, 700);
-        mdi->show();
-    }
-
-    void TearDown() override
-    {
-        if (frmModeSetting_J4* w = frmModeSetting_J4::instance())
-            w->unloadSilently();
-        flushDeletes();
-        // The MDI area outlives the main window's own destructor by a
-        // moment; its last activation signal must not reach it.
-        mdi->mdiArea()->disconnect(mdi);
-        delete mdi;
-        flushDeletes();
-        ui.reset();
-        platform::setProgramFolder(QString());
-        platform::setLanguage(platform::Language::English);
-        frmMDI::bChange = false;
-        frmMDI::bMonitorUnload = false;
-    }
-
     // A freshly loaded window for instrument type 2, 3 or 4.
-    frmModeSetting_J4* open(int type)
-    {
-        nMacTypeCode = type * 256 + 10;
-        return frmModeSetting_J4::showWindow();
-    }
-
-    QString folder620() const { return home.path() + QStringLiteral("/Picture/620"); }
-    QString folder610() const { return home.path() + QStringLiteral("/Picture/610"); }
-
-    QTemporaryDir home;
-    std::unique_ptr<testsupport::ScriptedUi> ui;
-    frmMDI* mdi = nullptr;
+    frmModeSetting_J4* open(int type) { return openWindow(type * 256 + 10); }
 };
-
-QStringList entries(const platform::ListBox* list)
-{
-    QStringList out;
-    for (int i = 0; i < list->listCount(); ++i)
-        out << list->list(i);
-    return out;
-}
-
-QString shownFile(const ImageControl* image)
-{
-    return image->pictureFile().isEmpty() ? QString() : QFileInfo(image->pictureFile()).fileName();
-}
 
 } // namespace
 
@@ -286,9 +217,9 @@ TEST_F(TimerCounterWindow, ClosingAfterAnEditAsksToSave)
 TEST_F(TimerCounterWindow, EachFunctionShowsItsTitlePanelsTabsAndDiagrams)
 {
     for (int n = 0; n <= 2; ++n)
-        writeJpeg(folder610(), QStringLiteral("image_%1_0_0_0.jpg").arg(n));
+        writeDiagram(610, QStringLiteral("image_%1_0_0_0.jpg").arg(n));
     for (int g = 0; g <= 4; ++g)
-        writeJpeg(folder620(), QStringLiteral("image_%1_0_0_1.jpg").arg(g));
+        writeDiagram(620, QStringLiteral("image_%1_0_0_1.jpg").arg(g));
 
     const struct {
         int n;
@@ -467,8 +398,8 @@ TEST_F(TimerCounterWindow, TheOperatorsSwitchMarksTheSettingsAndKeepsOneTick)
 
 TEST_F(TimerCounterWindow, AMissingDiagramLeavesNoPictureBehind)
 {
-    writeJpeg(folder610(), QStringLiteral("image_0_0_0_0.jpg"));
-    writeJpeg(folder620(), QStringLiteral("image_0_0_0_1.jpg"));
+    writeDiagram(610, QStringLiteral("image_0_0_0_0.jpg"));
+    writeDiagram(620, QStringLiteral("image_0_0_0_1.jpg"));
     frmModeSetting_J4* w = open(4);
 
     w->mFuncModeSelect_Click(0);
@@ -496,7 +427,7 @@ TEST_F(TimerCounterWindow, CounterDiagramsAreNamedByGroupInputClassAndOutputCode
         { 7, 1, 9, 0, "image_3_1_9_1.jpg" },
     };
     for (const auto& c : cases)
-        writeJpeg(folder620(), QString::fromLatin1(c.file));
+        writeDiagram(620, QString::fromLatin1(c.file));
     frmModeSetting_J4* w = open(3);
     for (const auto& c : cases) {
         w->Image_Output_A->clearPicture();
@@ -537,7 +468,7 @@ TEST_F(TimerCounterWindow, PictureAreaLayoutAndChannelSwitch)
 TEST_F(TimerCounterWindow, TheTimersOutputTimeReloadsItsDiagram)
 {
     for (const char* f : { "image_0_4_0_0.jpg", "image_0_4_1_0.jpg", "image_0_0_0_0.jpg" })
-        writeJpeg(folder610(), QString::fromLatin1(f));
+        writeDiagram(610, QString::fromLatin1(f));
     frmModeSetting_J4* w = open(4);
     w->mFuncModeSelect_Click(0);
     DigitLabelEditor* t = w->lblHoldTime_A_J2;

@@ -5,84 +5,22 @@
 #include "core/frmMDI.h"
 #include "core/shared_state.h"
 #include "editor_timer_counter/frmModeSetting_J4.h"
-#include "platform/folders.h"
 #include "platform/strings.h"
-#include "support/scripted_ui.h"
+#include "support/window_test.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
-#include <QImage>
-#include <QMdiArea>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include <memory>
-
 using namespace varn;
+using testsupport::shownFile;
 using Order = DigitLabelEditor::Order;
 
 namespace {
 
-void flushDeletes()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-}
-
-class TimerSet : public ::testing::Test {
+class TimerSet : public testsupport::WindowTest {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(home.isValid());
-        platform::setProgramFolder(home.path());
-        ui = std::make_unique<testsupport::ScriptedUi>();
-        mdi = new frmMDI;
-        mdi->resize(1000, 700);
-        mdi->show();
-    }
-
-    void TearDown() override
-    {
-        if (frmModeSetting_J4* w = frmModeSetting_J4::instance())
-            w->unloadSilently();
-        flushDeletes();
-        mdi->mdiArea()->disconnect(mdi);
-        delete mdi;
-        flushDeletes();
-        ui.reset();
-        platform::setProgramFolder(QString());
-        frmMDI::bChange = false;
-    }
-
     // A window of the combined instrument showing function n.
-    frmModeSetting_J4* open(int n)
-    {
-        nMacTypeCode = 1034;
-        frmModeSetting_J4* w = frmModeSetting_J4::showWindow();
-        w->mFuncModeSelect_Click(n);
-        frmMDI::bChange = false;
-        return w;
-    }
-
-    void diagram(const QString& name)
-    {
-        const QString folder = home.path() + QStringLiteral("/Picture/610");
-        QDir().mkpath(folder);
-        QImage img(8, 8, QImage::Format_RGB32);
-        img.fill(Qt::darkBlue);
-        ASSERT_TRUE(img.save(folder + QLatin1Char('/') + name, "JPG"));
-    }
-
-    QTemporaryDir home;
-    std::unique_ptr<testsupport::ScriptedUi> ui;
-    frmMDI* mdi = nullptr;
+    frmModeSetting_J4* open(int n) { return openUnchanged(1034, n); }
 };
-
-QString shownFile(const ImageControl* image)
-{
-    return image->pictureFile().isEmpty() ? QString() : QFileInfo(image->pictureFile()).fileName();
-}
 
 QString enabledMask(const DigitLabelEditor* row)
 {
@@ -378,7 +316,7 @@ TEST_F(TimerSet, OutputDiagramsFollowFunctionModeAndOutputTime)
 {
     for (const char* f : { "image_0_4_0_0.jpg", "image_0_4_1_0.jpg", "image_0_5_1_0.jpg", "image_0_0_0_0.jpg",
              "image_1_1_0_0.jpg", "image_2_1_0_0.jpg" })
-        diagram(QString::fromLatin1(f));
+        writeDiagram(610, QString::fromLatin1(f));
 
     frmModeSetting_J4* w = open(0);
     const struct {
