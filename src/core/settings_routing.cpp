@@ -2,21 +2,11 @@
 
 #include "core/errors.h"
 #include "link/device_identity.h"
+#include "link/modbus_ascii.h"
 
 namespace varn {
 
 namespace {
-
-int hexDigit(std::uint8_t c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
-}
 
 ImageRoute routeForType(int type, int digit)
 {
@@ -61,7 +51,7 @@ ImageRoute fRouteOpenedImage(const SettingsImage& image)
     ImageRoute refused;
     int version = 0;
     for (int i = 0; i < 4; ++i) {
-        const int d = hexDigit(image[static_cast<std::size_t>(i)]);
+        const int d = fHexDigit(static_cast<char>(image[static_cast<std::size_t>(i)]));
         if (d < 0) {
             refused.code = kErrOpenFile;
             return refused;

@@ -3,17 +3,6 @@
 namespace varn {
 namespace {
 
-int hexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
-}
-
 void appendHexByte(QByteArray& out, int v)
 {
     static const char digits[] = "0123456789ABCDEF";
@@ -35,6 +24,17 @@ QByteArray payloadOf(int station, int function, int word1, int word2)
 
 } // namespace
 
+int fHexDigit(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    return -1;
+}
+
 std::uint8_t fLrc(const std::uint8_t* bytes, std::size_t n)
 {
     unsigned sum = 0;
@@ -49,7 +49,7 @@ int fHexValue(const QByteArray& text, int pos, int len)
         return -1;
     int v = 0;
     for (int i = 0; i < len; ++i) {
-        const int d = hexDigit(text.at(pos + i));
+        const int d = fHexDigit(text.at(pos + i));
         if (d < 0)
             return -1;
         v = v * 16 + d;

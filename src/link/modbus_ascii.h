@@ -61,6 +61,9 @@ int fReplyRegister(const QString& reply, int k);
 int fReplyHighByte(const QString& reply, int k);
 int fReplyLowByte(const QString& reply, int k);
 
+// Value of one hexadecimal digit (either case); -1 for any other character.
+int fHexDigit(char c);
+
 // Hexadecimal value of a run of characters; -1 when any is no hex digit.
 int fHexValue(const QByteArray& text, int pos, int len);
 
