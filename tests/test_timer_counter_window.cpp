@@ -3,7 +3,7 @@
 // captions in the user's language and the digit rows of every panel.
 #include "core/frmMDI.h"
 #include "core/frmMacTypeSel.h"
-#include "core/shared_state.h"
+#include "base/shared_state.h"
 #include "editor_timer_counter/frmModeSetting_J4.h"
 #include "platform/strings.h"
 #include "platform/twips.h"

@@ -1,5 +1,6 @@
 // VARN SET: settings and live monitoring of timer/counter instruments over
 // a serial line.
+#include "app/registration.h"
 #include "core/frmLogin.h"
 
 #include <QApplication>
@@ -10,6 +11,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("varnset"));
     QApplication::setApplicationDisplayName(QStringLiteral("VARN SET"));
+    varn::fRegisterProgramParts();
 
     varn::frmLogin splash;
     splash.show();

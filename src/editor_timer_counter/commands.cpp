@@ -2,13 +2,12 @@
 // closing. The main window's toolbar calls the public ones by name while
 // this window is the active child.
 #include "editor_timer_counter/frmModeSetting_J4.h"
+#include "editor_timer_counter/timer_counter_family.h"
 
-#include "core/errors.h"
-#include "core/frmAbout.h"
-#include "core/frmCommSetup.h"
-#include "core/frmMDI.h"
-#include "core/savefile_all.h"
-#include "core/shared_state.h"
+#include "base/errors.h"
+#include "base/main_window.h"
+#include "base/savefile_all.h"
+#include "base/shared_state.h"
 #include "platform/strings.h"
 #include "platform/ui_seam.h"
 
@@ -48,7 +47,7 @@ void saveSettings(frmModeSetting_J4* w, bool askForName)
         return;
     showSaveMessage(252);
     setProgress(252);
-    frmMDI::bChange = false;
+    MdiState::bChange = false;
 }
 
 } // namespace
@@ -62,7 +61,7 @@ void frmModeSetting_J4::mNew_Click()
 {
     unload();
     if (!bUnloadCancelled)
-        if (frmMDI* m = frmMDI::instance())
+        if (MainWindowServices* m = fMainWindow())
             m->mNew_Click();
 }
 
@@ -70,7 +69,7 @@ void frmModeSetting_J4::mOpenSetting_Click()
 {
     unload();
     if (!bUnloadCancelled)
-        if (frmMDI* m = frmMDI::instance())
+        if (MainWindowServices* m = fMainWindow())
             m->mOpen_Click();
 }
 
@@ -78,7 +77,7 @@ void frmModeSetting_J4::mUpload_Click()
 {
     unload();
     if (!bUnloadCancelled)
-        if (frmMDI* m = frmMDI::instance())
+        if (MainWindowServices* m = fMainWindow())
             m->mUpload_Click();
 }
 
@@ -86,7 +85,7 @@ void frmModeSetting_J4::mClose_Click() { unload(); }
 
 void frmModeSetting_J4::mExit_Click()
 {
-    if (frmMDI* m = frmMDI::instance())
+    if (MainWindowServices* m = fMainWindow())
         m->mExit_Click();
 }
 
@@ -120,14 +119,10 @@ void frmModeSetting_J4::fSetKeyProtect(bool on, bool userChange)
     // The byte is part of the settings file, so the operator's switch is an
     // edit; a loader restoring it from an image is not.
     if (userChange && nKeyProtect != value)
-        frmMDI::bChange = true;
+        MdiState::bChange = true;
     nKeyProtect = value;
     mKP->setChecked(on);
-    if (frmMDI* m = frmMDI::instance()) {
-        QAction* kp = m->button(11);
-        kp->setIcon(fImageList1(on ? QStringLiteral("KP_ON") : QStringLiteral("KP_OFF")));
-        kp->setChecked(on);
-    }
+    fShowKeyProtectButton(on);
 }
 
 // ---------------------------------------------------------------------
@@ -136,23 +131,55 @@ void frmModeSetting_J4::fSetKeyProtect(bool on, bool userChange)
 
 void frmModeSetting_J4::mCommSetting_Click()
 {
-    {
-        frmCommSetup dlg(this);
-        platform::ui().execModal(dlg);
-    }
+    if (MainWindowServices* m = fMainWindow())
+        m->showCommSetup(this);
     fShowCommStatus();
 }
 
 void frmModeSetting_J4::mAbout_Click()
 {
-    frmAbout about(this);
-    platform::ui().execModal(about);
+    if (MainWindowServices* m = fMainWindow())
+        m->showAbout(this);
 }
 
 void frmModeSetting_J4::mQDHelp_Click()
 {
-    if (frmMDI* m = frmMDI::instance())
+    if (MainWindowServices* m = fMainWindow())
         m->mQDHelp_Click();
 }
+
+// ---------------------------------------------------------------------
+// The family seam: the toolbar's keys and the family this window serves.
+// ---------------------------------------------------------------------
+
+bool frmModeSetting_J4::runToolCommand(ToolKey key)
+{
+    switch (key) {
+    case ToolKey::New: mNew_Click(); return true;
+    case ToolKey::Open: mOpenSetting_Click(); return true;
+    case ToolKey::Save: mSaveSetting_Click(); return true;
+    case ToolKey::Upload: mUpload_Click(); return true;
+    case ToolKey::Download: mDownload_Click(); return true;
+    case ToolKey::MonitorStart: mMonitoring_Click(); return true;
+    case ToolKey::KP: mKP_Click(); return true;
+    default: return false; // no power saving in this family
+    }
+}
+
+bool frmModeSetting_J4::offersToolCommand(ToolKey key) const
+{
+    switch (key) {
+    case ToolKey::New:
+    case ToolKey::Open:
+    case ToolKey::Save:
+    case ToolKey::Upload:
+    case ToolKey::Download:
+    case ToolKey::MonitorStart:
+    case ToolKey::KP: return true;
+    default: return false;
+    }
+}
+
+SettingsFamily& frmModeSetting_J4::family() const { return fTimerCounterFamily(); }
 
 } // namespace varn

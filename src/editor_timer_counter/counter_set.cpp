@@ -6,7 +6,7 @@
 // output-time rows, negative set values, set-value layouts, diagrams).
 #include "editor_timer_counter/frmModeSetting_J4.h"
 
-#include "core/frmMDI.h"
+#include "base/main_window.h"
 
 #include <QCoreApplication>
 
@@ -50,7 +50,7 @@ constexpr int kSubOffset = 8;
 void markIfChanged(int value, std::uint8_t byte)
 {
     if (value != byte)
-        frmMDI::bChange = true;
+        MdiState::bChange = true;
 }
 
 bool allZero(const DigitLabelEditor* row)

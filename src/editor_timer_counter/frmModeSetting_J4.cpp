@@ -1,10 +1,10 @@
 #include "editor_timer_counter/frmModeSetting_J4.h"
 
-#include "core/errors.h"
-#include "core/frmMDI.h"
-#include "core/frmMacTypeSel.h"
-#include "core/savefile_all.h"
-#include "core/shared_state.h"
+#include "base/errors.h"
+#include "base/main_window.h"
+#include "base/type_names.h"
+#include "base/savefile_all.h"
+#include "base/shared_state.h"
 #include "platform/strings.h"
 #include "platform/twips.h"
 #include "platform/ui_seam.h"
@@ -183,7 +183,7 @@ frmModeSetting_J4* frmModeSetting_J4::showWindow()
     if (!g_window) {
         g_window = new frmModeSetting_J4();
         g_window->Form_Load();
-        if (frmMDI* mdi = frmMDI::instance()) {
+        if (MainWindowServices* mdi = fMainWindow()) {
             mdi->addChild(g_window, true);
         } else {
             g_window->setAttribute(Qt::WA_DeleteOnClose);
@@ -191,15 +191,10 @@ frmModeSetting_J4* frmModeSetting_J4::showWindow()
             g_window->Form_Activate();
         }
     } else {
-        frmMDI::showChild(g_window);
+        if (MainWindowServices* mdi = fMainWindow())
+            mdi->showChild(g_window);
     }
     return g_window;
-}
-
-void frmModeSetting_J4::unloadSilently()
-{
-    frmMDI::bChange = false;
-    unload();
 }
 
 int frmModeSetting_J4::instrumentType() { return (nMacTypeCode >> 8) & 0xFF; }
@@ -577,7 +572,7 @@ void frmModeSetting_J4::wireHandlers()
             // The operator's switch changes what a settings file would
             // hold (its function byte).
             if (nFuncMode != before)
-                frmMDI::bChange = true;
+                MdiState::bChange = true;
             // A checkable item toggles itself when clicked; the marks
             // follow the configuration only.
             for (int j = 0; j < 9; ++j)
@@ -681,33 +676,29 @@ void frmModeSetting_J4::Form_Load()
     switch (instrumentType()) {
     case 2:
         SetDefaults_J2();
-        frmMDI::nLoadForm = 2;
+        MdiState::nLoadForm = 2;
         LoadCaptions_J2();
         break;
     case 3:
         SetDefaults_J4();
-        frmMDI::nLoadForm = 3;
+        MdiState::nLoadForm = 3;
         LoadCaptions_J4();
         break;
     case 4:
         SetDefaults_J2();
         SetDefaults_J4();
-        frmMDI::nLoadForm = 4;
+        MdiState::nLoadForm = 4;
         LoadCaptions_J2();
         LoadCaptions_J4();
         break;
     default: break;
     }
     // The defaults' handlers may have marked changes; a fresh window has none.
-    frmMDI::bChange = false;
+    MdiState::bChange = false;
     bHasFileName = false;
     nFuncMode = -1;
 
-    if (frmMDI* m = frmMDI::instance()) {
-        for (int i : { 4, 7, 9, 10, 11 })
-            m->button(i)->setVisible(true);
-        m->button(12)->setVisible(false);
-    }
+    fShowSettingsWindowButtons(true, false);
     // Off, with the menu tick and the toolbar button's state and picture to
     // match (a window closed before may have left them on).
     fSetKeyProtect(false);
@@ -715,8 +706,8 @@ void frmModeSetting_J4::Form_Load()
 
 void frmModeSetting_J4::Form_Activate()
 {
-    if (frmMDI* m = frmMDI::instance())
-        m->Toolbar1->setVisible(true);
+    if (MainWindowServices* m = fMainWindow())
+        m->setToolbarVisible(true);
     const QString name = fMacTypeName(instrumentType());
     if (!name.isEmpty())
         StatusBar1().setText(kPanelModel, name);
@@ -725,9 +716,9 @@ void frmModeSetting_J4::Form_Activate()
 void frmModeSetting_J4::Form_QueryUnload(bool& Cancel)
 {
     bUnloadCancelled = false;
-    if (frmMDI::bMonitorUnload)
+    if (MdiState::bMonitorUnload)
         return;
-    if (!frmMDI::bChange)
+    if (!MdiState::bChange)
         return;
     const auto keep = [&] {
         Cancel = true;
@@ -769,9 +760,7 @@ void frmModeSetting_J4::Form_Unload()
 {
     StatusBar1().setText(kPanelModel, QString());
     StatusBar1().setText(kPanelProgress, QString());
-    if (frmMDI* m = frmMDI::instance())
-        for (int i : { 4, 7, 9, 10, 11 })
-            m->button(i)->setVisible(false);
+    fShowSettingsWindowButtons(false, false);
 }
 
 bool frmModeSetting_J4::queryUnload()
@@ -810,7 +799,7 @@ void frmModeSetting_J4::fStoreListChoice(const platform::ListBox* list, std::uin
     if (p < 0)
         return;
     if (p != byte)
-        frmMDI::bChange = true;
+        MdiState::bChange = true;
     byte = static_cast<std::uint8_t>(p);
 }
 

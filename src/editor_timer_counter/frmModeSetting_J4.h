@@ -16,10 +16,10 @@
 //   settings_body_j2.cpp        timer-set settings image
 //   settings_body_j4.cpp        counter-set settings image
 //   commands.cpp                the window's commands
-#include "core/settings_form.h"
-#include "core/shared_state.h"
-#include "editor_timer_counter/DigitLabelEditor.h"
-#include "editor_timer_counter/ImageControl.h"
+#include "editor_common/settings_form.h"
+#include "base/shared_state.h"
+#include "editor_common/DigitLabelEditor.h"
+#include "editor_common/ImageControl.h"
 #include "platform/controls.h"
 
 #include <QAction>
@@ -42,15 +42,18 @@ public:
     // current nMacTypeCode) and shows it as the active child, maximized.
     static frmModeSetting_J4* showWindow();
 
-    // Closes the window without the save prompt (a refused Open or Upload).
-    void unloadSilently();
-
     // True when the last close request kept the window open. Readable
     // after the window has closed.
     static bool bUnloadCancelled;
 
     // The instrument type being edited: the high byte of nMacTypeCode.
     static int instrumentType();
+
+    // The family seam.
+    SettingsFamily& family() const override;
+    bool runToolCommand(ToolKey key) override;
+    bool offersToolCommand(ToolKey key) const override;
+    std::int16_t buildSettingImage() override { return BuildSettingImage(); }
 
     // ================================================================
     // Menus
@@ -451,7 +454,7 @@ std::int16_t fSaveSetting_J4();
 std::int16_t fLoadSetting_J4(const SettingsImage& image, std::int16_t code);
 
 // ====================================================================
-// Refresh after a transfer (src/transfer/refresh.cpp)
+// Refresh after a transfer (refresh.cpp)
 // ====================================================================
 // Re-derives the dependent controls of this window from its settings:
 // 1 the timer functions, 2 the counter functions, 3 by the current

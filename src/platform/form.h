@@ -17,6 +17,11 @@ class Form : public QWidget {
 public:
     explicit Form(QWidget* parent = nullptr);
 
+    // The file the window's document was last opened from or written to:
+    // full path, "" while it has none. A file dialog's last answer never
+    // changes it.
+    QString sFileName;
+
     QString tag() const { return m_tag; }
     void setTag(const QString& t) { m_tag = t; }
 

@@ -17,28 +17,6 @@ QHash<QString, Entry>& registry()
     return r;
 }
 
-void registerBuiltins();
-
-void ensureBuiltins()
-{
-    static bool done = false;
-    if (!done) {
-        done = true;
-        registerBuiltins();
-    }
-}
-
-} // namespace
-} // namespace platform
-
-// The program's own pictures are registered from the resources folder.
-namespace varn::resources {
-void registerPictures();
-}
-
-namespace platform {
-namespace {
-void registerBuiltins() { varn::resources::registerPictures(); }
 } // namespace
 
 void registerPicture(const QString& name, PictureFactory factory)
@@ -50,13 +28,11 @@ void registerPicture(const QString& name, PictureFactory factory)
 
 bool hasPicture(const QString& name)
 {
-    ensureBuiltins();
     return registry().contains(name.toUpper());
 }
 
 QPixmap LoadResPicture(const QString& name)
 {
-    ensureBuiltins();
     auto it = registry().find(name.toUpper());
     if (it == registry().end())
         return {};

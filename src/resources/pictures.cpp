@@ -1,5 +1,7 @@
 // The program's own pictures, drawn with QPainter and registered by name.
 #include "platform/pictures.h"
+#include "resources/resources.h"
+#include "resources/string_table.h"
 
 #include <QFont>
 #include <cmath>
@@ -13,8 +15,9 @@ void registerToolbarPictures();
 void registerWindowPictures();
 void registerEditorPictures();
 
-void registerPictures()
+void registerResources()
 {
+    platform::registerStringTable(kStringTable, kStringTableSize);
     registerToolbarPictures();
     registerWindowPictures();
     registerEditorPictures();
