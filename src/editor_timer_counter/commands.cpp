@@ -7,6 +7,7 @@
 #include "base/errors.h"
 #include "base/main_window.h"
 #include "base/savefile_all.h"
+#include "editor_common/save_prompt.h"
 #include "base/shared_state.h"
 #include "platform/strings.h"
 #include "platform/ui_seam.h"
@@ -14,43 +15,6 @@
 #include <QAction>
 
 namespace varn {
-
-namespace {
-
-void showSaveMessage(int stringId)
-{
-    platform::ui().message(platform::LoadResString(stringId), QStringLiteral("Save"), platform::MsgIcon::None,
-        platform::MsgButtons::Ok);
-}
-
-void setProgress(int stringId) { StatusBar1().setText(kPanelProgress, platform::LoadResString(stringId)); }
-
-// Save and Save As. The image holds the set of the current function only.
-void saveSettings(frmModeSetting_J4* w, bool askForName)
-{
-    // With no function chosen the image is refused (15): Open would refuse
-    // whatever was written.
-    const std::int16_t built = w->BuildSettingImage();
-    if (built != 0) {
-        fShowErrMsg(built);
-        setProgress(253);
-        return;
-    }
-    const bool toKnownFile = !askForName && bHasFileName && !w->sFileName.isEmpty();
-    const int written = toKnownFile ? fWriteFile(w->sFileName, nSettingImage, w) : fSaveFileAs(nSettingImage, w);
-    if (written != 0) {
-        showSaveMessage(253);
-        setProgress(253);
-        return;
-    }
-    if (!toKnownFile && bSaveCancelled)
-        return;
-    showSaveMessage(252);
-    setProgress(252);
-    MdiState::bChange = false;
-}
-
-} // namespace
 
 // ---------------------------------------------------------------------
 // Commands that close the window and go on in the main window. The close
@@ -93,9 +57,9 @@ void frmModeSetting_J4::mExit_Click()
 // Save and Save As.
 // ---------------------------------------------------------------------
 
-void frmModeSetting_J4::mSaveSetting_Click() { saveSettings(this, false); }
+void frmModeSetting_J4::mSaveSetting_Click() { fSaveSettings(this, false); }
 
-void frmModeSetting_J4::mSaveAs_Click() { saveSettings(this, true); }
+void frmModeSetting_J4::mSaveAs_Click() { fSaveSettings(this, true); }
 
 // ---------------------------------------------------------------------
 // Transfers and monitoring. They need the progress window and the monitor

@@ -5,6 +5,7 @@
 #include "base/type_names.h"
 #include "base/savefile_all.h"
 #include "base/shared_state.h"
+#include "editor_common/save_prompt.h"
 #include "platform/strings.h"
 #include "platform/twips.h"
 #include "platform/ui_seam.h"
@@ -715,45 +716,9 @@ void frmModeSetting_J4::Form_Activate()
 
 void frmModeSetting_J4::Form_QueryUnload(bool& Cancel)
 {
-    bUnloadCancelled = false;
-    if (MdiState::bMonitorUnload)
-        return;
-    if (!MdiState::bChange)
-        return;
-    const auto keep = [&] {
+    bUnloadCancelled = fAskToSaveOnClose(this);
+    if (bUnloadCancelled)
         Cancel = true;
-        bUnloadCancelled = true;
-    };
-    const QString title = QStringLiteral("Save");
-    const auto answer = platform::ui().message(platform::LoadResString(251), title, platform::MsgIcon::Question,
-        platform::MsgButtons::YesNoCancel);
-    if (answer == platform::MsgResult::Cancel) {
-        keep();
-        return;
-    }
-    if (answer != platform::MsgResult::Yes)
-        return;
-
-    // Yes saves exactly what Save would save.
-    const std::int16_t built = BuildSettingImage();
-    if (built != 0) {
-        fShowErrMsg(built);
-        keep();
-        return;
-    }
-    const bool toKnownFile = bHasFileName && !sFileName.isEmpty();
-    const int written = toKnownFile ? fWriteFile(sFileName, nSettingImage, this) : fSaveFileAs(nSettingImage, this);
-    if (written != 0) {
-        platform::ui().message(
-            platform::LoadResString(253), title, platform::MsgIcon::None, platform::MsgButtons::Ok);
-        keep();
-        return;
-    }
-    if (!toKnownFile && bSaveCancelled) {
-        keep();
-        return;
-    }
-    platform::ui().message(platform::LoadResString(252), title, platform::MsgIcon::None, platform::MsgButtons::Ok);
 }
 
 void frmModeSetting_J4::Form_Unload()
@@ -791,41 +756,6 @@ std::int16_t frmModeSetting_J4::BuildSettingImage()
     }
     nErrCode = nFuncMode > 2 ? fSaveSetting_J4() : fSaveSetting_J2();
     return static_cast<std::int16_t>(nErrCode);
-}
-
-void frmModeSetting_J4::fStoreListChoice(const platform::ListBox* list, std::uint8_t& byte)
-{
-    const int p = list->listIndex();
-    if (p < 0)
-        return;
-    if (p != byte)
-        MdiState::bChange = true;
-    byte = static_cast<std::uint8_t>(p);
-}
-
-void frmModeSetting_J4::fListRemoveItem(platform::ListBox* list, int index)
-{
-    if (!list || index < 0 || index >= list->count())
-        return;
-    const int selected = list->currentIndex();
-    const QSignalBlocker quiet(list);
-    list->removeItem(index);
-    if (selected == index)
-        list->setCurrentIndex(-1);
-}
-
-void frmModeSetting_J4::fListInsertItem(platform::ListBox* list, int index, const QString& entry)
-{
-    if (!list)
-        return;
-    const int selected = list->currentIndex();
-    const QSignalBlocker quiet(list);
-    list->insertItem(index, entry);
-    // The selection stays with the entry it was on.
-    if (selected < 0)
-        list->setCurrentIndex(-1);
-    else if (index <= selected)
-        list->setCurrentIndex(selected + 1);
 }
 
 } // namespace varn

@@ -20,6 +20,7 @@
 #include "base/shared_state.h"
 #include "editor_common/DigitLabelEditor.h"
 #include "editor_common/ImageControl.h"
+#include "editor_common/list_helpers.h"
 #include "platform/controls.h"
 
 #include <QAction>
@@ -261,14 +262,6 @@ public:
     // Save does: the counter set's writer for functions 3..8, else the
     // timer set's. Its result code.
     std::int16_t BuildSettingImage();
-    // Removes or inserts a list entry without running the list's handler;
-    // removing the selected entry leaves the list without a selection.
-    // Stores a list's position in its option byte and marks the settings
-    // changed when the position differs from the stored byte; a list
-    // without a selection stores nothing.
-    static void fStoreListChoice(const platform::ListBox* list, std::uint8_t& byte);
-    static void fListRemoveItem(platform::ListBox* list, int index);
-    static void fListInsertItem(platform::ListBox* list, int index, const QString& entry);
 
 public slots:
     // ================================================================
