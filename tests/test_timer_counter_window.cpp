@@ -12,6 +12,8 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QFile>
+#include "platform/form.h"
+
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -53,7 +55,7 @@ TEST_F(TimerCounterWindow, NewForTheCombinedInstrumentOpensAMaximizedWindowWithI
     EXPECT_EQ(nMacTypeCode, 1034);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Unknown01.kvz"));
     EXPECT_EQ(w->tag(), QStringLiteral("2"));
-    auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+    QMdiSubWindow* sub = platform::subWindowOf(w);
     ASSERT_NE(sub, nullptr);
     EXPECT_TRUE(sub->isMaximized());
     EXPECT_EQ(mdi->activeChild(), w);

@@ -10,7 +10,9 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("varnset"));
-    QApplication::setApplicationDisplayName(QStringLiteral("VARN SET"));
+    // No display name: on X11 it would be appended to every window title
+    // ("Error — VARN SET"), and the main window's caption already names the
+    // program.
     varn::fRegisterProgramParts();
 
     varn::frmLogin splash;

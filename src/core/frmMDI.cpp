@@ -222,8 +222,12 @@ void frmMDI::buildStatusBar()
         l->setText(StatusBar1().text(p));
     }
     StatusBar1().listener = [this](int panel, const QString& text) {
-        if (panel >= 1 && panel <= 4 && m_panels[panel])
+        if (panel >= 1 && panel <= 4 && m_panels[panel]) {
             m_panels[panel]->setText(text);
+            // A long text (the port permission hint, say) stays readable
+            // when the panel is too narrow for it.
+            m_panels[panel]->setToolTip(text);
+        }
     };
 }
 
@@ -296,8 +300,14 @@ void frmMDI::addChild(platform::Form* child, bool maximized)
 {
     auto* sub = new QMdiSubWindow(m_mdi);
     sub->setProperty("varnForm", true);
-    sub->setWidget(child);
+    // A window shown maximized keeps its own layout and scrolls when the
+    // main window is smaller than it.
+    if (maximized)
+        sub->setWidget(new platform::FormScrollFrame(child));
+    else
+        sub->setWidget(child);
     sub->setAttribute(Qt::WA_DeleteOnClose);
+    connect(child, &QWidget::windowTitleChanged, this, &frmMDI::updateCaption);
     if (maximized)
         sub->setWindowFlags(Qt::SubWindow | Qt::FramelessWindowHint);
     m_mdi->addSubWindow(sub);
@@ -306,6 +316,7 @@ void frmMDI::addChild(platform::Form* child, bool maximized)
     else
         sub->show();
     m_mdi->setActiveSubWindow(sub);
+    updateCaption();
 }
 
 platform::Form* frmMDI::activeChild() const
@@ -313,23 +324,36 @@ platform::Form* frmMDI::activeChild() const
     QMdiSubWindow* sub = m_mdi->activeSubWindow();
     if (!sub || !sub->isVisible())
         return nullptr;
-    return qobject_cast<platform::Form*>(sub->widget());
+    return platform::formOf(sub);
 }
 
 QList<platform::Form*> frmMDI::children() const
 {
     QList<platform::Form*> out;
     for (QMdiSubWindow* sub : m_mdi->subWindowList())
-        if (auto* f = qobject_cast<platform::Form*>(sub->widget()))
+        if (platform::Form* f = platform::formOf(sub))
             out << f;
     return out;
+}
+
+void frmMDI::updateCaption()
+{
+    // The program's caption, and while a child fills the area its caption
+    // in brackets, as an MDI program shows it. The sub-windows carry no
+    // title of their own, so nothing else writes this one.
+    QString title = QStringLiteral("VARN SET");
+    platform::Form* child = activeChild();
+    QMdiSubWindow* sub = platform::subWindowOf(child);
+    if (child && sub && sub->isMaximized() && !child->windowTitle().isEmpty())
+        title += QStringLiteral(" - [%1]").arg(child->windowTitle());
+    setWindowTitle(title);
 }
 
 void frmMDI::showChild(platform::Form* child)
 {
     if (!child)
         return;
-    auto* sub = qobject_cast<QMdiSubWindow*>(child->parentWidget());
+    QMdiSubWindow* sub = platform::subWindowOf(child);
     if (!sub) {
         child->show();
         return;
@@ -346,11 +370,12 @@ void frmMDI::hideChild(platform::Form* child)
 {
     if (!child)
         return;
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(child->parentWidget()))
+    if (QMdiSubWindow* sub = platform::subWindowOf(child))
         sub->hide();
     else
         child->hide();
     refreshMenuBar();
+    updateCaption();
 }
 
 void frmMDI::refreshMenuBar()
@@ -366,9 +391,10 @@ void frmMDI::refreshMenuBar()
 void frmMDI::onSubWindowActivated(QMdiSubWindow* sub)
 {
     refreshMenuBar();
+    updateCaption();
     if (!sub)
         return;
-    if (auto* f = qobject_cast<platform::Form*>(sub->widget()))
+    if (platform::Form* f = platform::formOf(sub))
         f->formActivate();
 }
 

@@ -94,6 +94,9 @@ private:
     void buildToolbar();
     void buildStatusBar();
     void onSubWindowActivated(QMdiSubWindow* sub);
+    // The main window's caption: "VARN SET", with the active settings
+    // window's caption while it fills the area.
+    void updateCaption();
 
     QMdiArea* m_mdi = nullptr;
     QVector<QAction*> m_buttons; // index 1..12
