@@ -357,6 +357,7 @@ TEST(LcdPanel, APaintedPanelShowsThePicturesAtTheirControlsPlaces)
     LcdShownA = {};
     LcdShownA.nCharA = { 8, 99, 99, 99, 99, 99 };
     LcdShownA.nDPColA = { 2, 0 };
+    LcdShownA.nDPA = { 0, 1 };
     LcdShownA.sWeek = QStringLiteral("0000001");
     fDrawLcd();
     const QImage image = paint(0);
@@ -371,6 +372,10 @@ TEST(LcdPanel, APaintedPanelShowsThePicturesAtTheirControlsPlaces)
     EXPECT_FALSE(isLit(at(kLcdCharA1, 0.5, 0.5))) << "a blank digit";
     EXPECT_TRUE(isLit(at(kLcdDPColA0, 0.5, 56.0 / 175))) << "colon dot";
     EXPECT_FALSE(isLit(at(kLcdDPColA0, 0.5, 159.0 / 175))) << "the point under the colon";
+    // The last point's control overlaps the digit before it, whose black
+    // must not hide the point's left edge.
+    const QPoint pointEdge = at(kLcdDPA1, 2.0 / 18 + 0.1, 159.0 / 175);
+    EXPECT_GT(image.pixelColor(pointEdge).lightness(), kLcdUnlit.lightness()) << "left edge of the last point";
     EXPECT_TRUE(isLit(at(kLcdWeek, 6.5 / 7, 0.5))) << "bar 7";
     EXPECT_FALSE(isLit(at(kLcdWeek, 0.5 / 7, 0.5))) << "bar 1";
     EXPECT_EQ(image.pixelColor(0, 0), kLcdBackground);

@@ -6,9 +6,12 @@
 #include "monitor/lcd_pictures.h"
 #include "platform/pictures.h"
 
+#include <QImage>
 #include <QPainter>
 #include <QPixmap>
 #include <QPixmapCache>
+
+#include <algorithm>
 
 namespace varn {
 
@@ -138,7 +141,10 @@ std::array<LcdPanelPictures, 2>& panels()
 }
 
 // A picture stretched to a control's size, kept so that repainting a panel
-// costs no rescaling.
+// costs no rescaling. Neighbouring controls overlap a little, so the
+// picture's black is made transparent (each pixel as opaque as it is
+// bright): over the black area it paints exactly as drawn, and it never
+// hides a neighbour's parts.
 QPixmap stretched(const QString& name, const QSize& size)
 {
     const QString key = QStringLiteral("lcd:%1:%2x%3").arg(name.toUpper()).arg(size.width()).arg(size.height());
@@ -148,7 +154,18 @@ QPixmap stretched(const QString& name, const QSize& size)
     const QPixmap source = platform::LoadResPicture(name);
     if (source.isNull())
         return {};
-    pm = source.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QImage image = source.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                       .toImage()
+                       .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb c = line[x];
+            const int alpha = std::max({ qRed(c), qGreen(c), qBlue(c) });
+            line[x] = qRgba(qRed(c), qGreen(c), qBlue(c), alpha);
+        }
+    }
+    pm = QPixmap::fromImage(image);
     QPixmapCache::insert(key, pm);
     return pm;
 }
@@ -199,9 +216,6 @@ void fPaintLcdPanel(QPainter& p, const LcdPanelPictures& panel, const QRectF& ar
     p.save();
     p.setClipRect(area);
     p.fillRect(area, kLcdBackground);
-    // Each picture is black around its parts, and neighbouring controls
-    // overlap a little: lighten, so no picture's black hides another's parts.
-    p.setCompositionMode(QPainter::CompositionMode_Lighten);
     const double sx = area.width() / kLcdAreaWidthTwips;
     const double sy = area.height() / kLcdAreaHeightTwips;
     for (int c = 0; c < kLcdControlCount; ++c) {
