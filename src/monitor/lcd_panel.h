@@ -63,7 +63,8 @@ QString fLcdDarkPictureName(LcdControl control);
 // What the controls of one panel show.
 struct LcdPanelPictures {
     std::array<QString, kLcdControlCount> names; // picture per control
-    // Runs after a drawing or a clearing changed the panel (the window repaints).
+    // Runs after a drawing or a clearing changed the panel, so the window
+    // repaints; the window sets it while it exists and clears it as it goes.
     std::function<void()> onChange;
 };
 
