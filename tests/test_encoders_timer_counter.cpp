@@ -137,7 +137,7 @@ TEST(TimerCounterEncoders, TimerSeriesWritesTheSame28RegistersWhateverTheFunctio
         in.nSettingMode_C_J2 = 1;
         DeviceImage_J2 image;
         ASSERT_EQ(fCompile_J2(in, image), kErrOk);
-        const auto words = image.nImage_J2.usedRegisters();
+        const auto words = fUsedRegisters_J2(image);
         EXPECT_EQ(addressesOf(words), expected);
         EXPECT_EQ(image.nImage_J2.registerValue(0x432), function);
         EXPECT_EQ(image.nImage_J2.registerValue(0x43C), 1);
@@ -203,6 +203,7 @@ TEST(TimerCounterEncoders, CounterSeriesWritesFiveCommonAndAll21CounterRegisters
         EXPECT_EQ(addressesOf(image.nImageCommon_J4.usedRegisters()),
                   (std::vector<int>{0x432, 0x434, 0x436, 0x438, 0x43C}));
         EXPECT_EQ(addressesOf(image.nImageCounter_J4.usedRegisters()), range(0x6A0, 0x6C8));
+        EXPECT_EQ(fUsedRegisters_J4(image).size(), 26u);
         EXPECT_EQ(reg(image, 0x432), r.function);
         EXPECT_EQ(reg(image, 0x434), 1);
         EXPECT_EQ(reg(image, 0x438), 4);

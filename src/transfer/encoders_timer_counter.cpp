@@ -236,4 +236,17 @@ std::int16_t fCompile_J4(const EncoderInput_J4& in, DeviceImage_J4& image)
     return kErrOk;
 }
 
+std::vector<RegisterWrite> fUsedRegisters_J2(const DeviceImage_J2& image)
+{
+    return image.nImage_J2.usedRegisters();
+}
+
+std::vector<RegisterWrite> fUsedRegisters_J4(const DeviceImage_J4& image)
+{
+    std::vector<RegisterWrite> out = image.nImageCommon_J4.usedRegisters();
+    const auto counter = image.nImageCounter_J4.usedRegisters();
+    out.insert(out.end(), counter.begin(), counter.end());
+    return out;
+}
+
 } // namespace varn

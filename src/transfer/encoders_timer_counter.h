@@ -14,6 +14,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <vector>
 
 namespace varn {
 
@@ -99,6 +100,11 @@ std::int16_t fCompile_J2(const EncoderInput_J2& in, DeviceImage_J2& image);
 // Fills the common block (5 used registers) and the counter block (all
 // 21 registers used, the words of other functions 0) for functions 3..8.
 std::int16_t fCompile_J4(const EncoderInput_J4& in, DeviceImage_J4& image);
+
+// The data words a download sends, in order: the used registers of the
+// timer block; of the counter series the common words, then the counter words.
+std::vector<RegisterWrite> fUsedRegisters_J2(const DeviceImage_J2& image);
+std::vector<RegisterWrite> fUsedRegisters_J4(const DeviceImage_J4& image);
 
 // The six digits of elements 0..5 of a row ("" when the row has not six or
 // seven captions or one of the six is no digit).

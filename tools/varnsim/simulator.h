@@ -88,8 +88,8 @@ struct Options {
     // 1 lets the link write settings, anything else inhibits writing.
     int writeEnable = 1;
     // A strict instrument refuses every write (exception 04, nothing
-    // stored, counted in refusedWrites()) while its write enable is not 1,
-    // as a real one does; otherwise writes are carried out regardless.
+    // stored, counted in refusedWrites()) while its write enable is not 1;
+    // otherwise writes are carried out whatever the write enable says.
     bool strict = false;
 };
 
