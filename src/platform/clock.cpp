@@ -4,6 +4,7 @@
 #include <QEventLoop>
 #include <QTimer>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -81,6 +82,28 @@ void FastClock::sleepMs(std::int64_t ms)
         m_offset += ms;
         m_slept += ms;
     }
+}
+
+std::int64_t ScaledClock::tickMs() { return steadyMs() + m_offset; }
+
+void ScaledClock::serveEventsFor(std::int64_t ms)
+{
+    if (ms <= 0) {
+        realClock().serveEventsFor(0);
+        return;
+    }
+    const auto real = static_cast<std::int64_t>(static_cast<double>(ms) * m_scale);
+    const std::int64_t before = steadyMs();
+    realClock().serveEventsFor(real);
+    // The tick shows the whole pause gone, however long the real wait took.
+    m_offset += std::max<std::int64_t>(0, ms - (steadyMs() - before));
+    m_served += ms;
+}
+
+void ScaledClock::sleepMs(std::int64_t ms)
+{
+    if (ms > 0)
+        m_offset += ms;
 }
 
 } // namespace platform

@@ -42,4 +42,26 @@ private:
     std::int64_t m_slept = 0;
 };
 
+// A clock whose pauses that serve events really wait, but only `scale`
+// times as long (0.01: a pause of 8 s waits 80 ms), while its tick moves
+// on by the whole pause, so that what is timed against the tick sees the
+// full pause. Sleeps without events pass at once, as with FastClock. The
+// benchmarks use it for their --pause-scale, the end-to-end tests to see
+// the pauses on the line without waiting them out.
+class ScaledClock : public Clock {
+public:
+    explicit ScaledClock(double scale) : m_scale(scale) {}
+    std::int64_t tickMs() override;
+    void serveEventsFor(std::int64_t ms) override;
+    void sleepMs(std::int64_t ms) override;
+    double scale() const { return m_scale; }
+    // The pauses asked for (full length).
+    std::int64_t servedPauseMs() const { return m_served; }
+
+private:
+    double m_scale;
+    std::int64_t m_offset = 0;
+    std::int64_t m_served = 0;
+};
+
 } // namespace platform
