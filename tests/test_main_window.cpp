@@ -156,8 +156,11 @@ TEST_F(MainWindowTest, ToolbarKeysWithoutAChildRunOnlyNewOpenAndUpload)
     mdi->Toolbar1_ButtonClick(ToolKey::Open); // the file dialog, cancelled
     EXPECT_EQ(ui.fileRequests().size(), 1);
     EXPECT_EQ(StatusBar1().text(kPanelProgress), QStringLiteral("Failed to open the file!"));
+    // Upload runs the transfer; no instrument is on COM1 here.
     mdi->Toolbar1_ButtonClick(ToolKey::Upload);
-    EXPECT_EQ(StatusBar1().text(kPanelProgress), platform::LoadResString(250));
+    EXPECT_EQ(ui.messages().size(), 1);
+    EXPECT_EQ(ui.messages().back().text, QStringLiteral("Communication error!"));
+    EXPECT_EQ(StatusBar1().text(kPanelProgress), platform::LoadResString(260));
 }
 
 TEST_F(MainWindowTest, HelpIsChosenByTheSystemLanguage)

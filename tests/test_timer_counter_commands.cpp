@@ -433,10 +433,10 @@ TEST_F(TimerCounterCommands, ToolbarSaveAndKeyProtection)
     EXPECT_EQ(readAll(path).at(13), '0');
     EXPECT_EQ(shownIds(), (QStringList { "252", "252" }));
 
-    // A window without power saving ignores its key; the commands waiting
-    // for the transfer and monitor windows neither ask nor lock anything.
+    // A window without power saving ignores its key; the command waiting
+    // for the monitor window neither asks nor locks anything.
     ui->clear();
-    for (ToolKey key : { ToolKey::PowerSaving, ToolKey::Download, ToolKey::MonitorStart })
+    for (ToolKey key : { ToolKey::PowerSaving, ToolKey::MonitorStart })
         mdi->Toolbar1_ButtonClick(key);
     EXPECT_TRUE(ui->messages().isEmpty());
     EXPECT_EQ(ui->modalCount(), 0);

@@ -3,6 +3,7 @@
 #include "editor_common/settings_family.h"
 #include "editor_timer_counter/timer_counter_family.h"
 #include "resources/resources.h"
+#include "transfer/transfer.h"
 
 namespace varn {
 
@@ -10,6 +11,7 @@ void fRegisterProgramParts()
 {
     resources::registerResources();
     fRegisterFamily(fTimerCounterFamily());
+    fSetProgressWindowRunner(&fShowWriteProcess);
 }
 
 } // namespace varn

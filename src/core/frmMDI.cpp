@@ -12,6 +12,7 @@
 #include "platform/strings.h"
 #include "platform/twips.h"
 #include "platform/ui_seam.h"
+#include "transfer/transfer.h"
 
 #include <QAction>
 #include <QApplication>
@@ -438,6 +439,12 @@ void frmMDI::closeEvent(QCloseEvent* e)
 {
     if (m_closing) {
         e->accept();
+        return;
+    }
+    // A transfer's routine is running inside the progress window, with the
+    // settings window and the port in use: nothing may go until it ends.
+    if (fTransferRunning()) {
+        e->ignore();
         return;
     }
     if (!MDIForm_QueryUnload()) {

@@ -5,6 +5,7 @@
 #include "editor_timer_counter/timer_counter_family.h"
 
 #include "base/errors.h"
+#include "base/identity.h"
 #include "base/main_window.h"
 #include "base/savefile_all.h"
 #include "editor_common/save_prompt.h"
@@ -62,14 +63,60 @@ void frmModeSetting_J4::mSaveSetting_Click() { fSaveSettings(this, false); }
 void frmModeSetting_J4::mSaveAs_Click() { fSaveSettings(this, true); }
 
 // ---------------------------------------------------------------------
-// Transfers and monitoring. They need the progress window and the monitor
-// window, which do not exist yet; until then these commands do nothing.
+// Transfers. The progress window runs the transfer that nUpDownCompare and
+// nDownloadGroup name and closes itself; the window is locked while it
+// runs, and afterwards its dependent controls are brought back in line.
 // ---------------------------------------------------------------------
 
-void frmModeSetting_J4::mDownload_Click() {}
-void frmModeSetting_J4::mCompare_Click() {}
-void frmModeSetting_J4::mMonitoring_Click() {}
+namespace {
+
+// Station ids 0..255 pass; any other is refused before anything is locked.
+bool stationChecked()
+{
+    if (nDeviceID >= 0 && nDeviceID <= 255)
+        return true;
+    StatusBar1().setText(kPanelProgress, platform::LoadResString(255));
+    fShowErrMsg(kErrDeviceId);
+    return false;
+}
+
+} // namespace
+
+void frmModeSetting_J4::mDownload_Click()
+{
+    StatusBar1().setText(kPanelProgress, platform::LoadResString(256));
+    if (!stationChecked())
+        return;
+    fLockUI(this);
+    MdiState::nUpDownCompare = 1;
+    nDownloadGroup = nFuncMode < 3 ? 3 : 4;
+    fShowProgressWindow();
+    fUnlockUI(this);
+    fRefreshModeForm(nFuncMode < 3 ? 1 : 2);
+}
+
+void frmModeSetting_J4::mCompare_Click()
+{
+    StatusBar1().setText(kPanelProgress, platform::LoadResString(254));
+    if (!stationChecked())
+        return;
+    fLockUI(this);
+    MdiState::nUpDownCompare = 2;
+    fShowProgressWindow();
+    fUnlockUI(this);
+    switch (instrumentType()) {
+    case kTypeTimerSeries: fRefreshModeForm(1); break;
+    case kTypeCounterSeries: fRefreshModeForm(2); break;
+    case kTypeCombined: fRefreshModeForm(3); break;
+    default: break;
+    }
+}
+
 void frmModeSetting_J4::cmdDownload_All_A_Click() { mDownload_Click(); }
+
+// Monitoring needs the monitor window, which does not exist yet; until then
+// the command does nothing.
+void frmModeSetting_J4::mMonitoring_Click() {}
 
 // ---------------------------------------------------------------------
 // Key protection.

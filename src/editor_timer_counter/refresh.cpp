@@ -12,6 +12,8 @@
 
 #include <QAction>
 
+#include <array>
+
 namespace varn {
 
 namespace {
@@ -29,8 +31,39 @@ void alwaysDisabled(frmModeSetting_J4* w)
     w->mDefaultValue->setEnabled(false);
 }
 
+// The timer set's handlers also zero an output time that the output mode
+// does not use and clamp digits after a colon; after a transfer the values
+// are the ones just sent, compared or read, so they are put back as they
+// were, and the settings do not count as changed on that account.
+class KeepTimerValues {
+public:
+    explicit KeepTimerValues(frmModeSetting_J4* w)
+        : m_rows { w->lblTimerSetting_A_J2, w->lblHoldTime_A_J2, w->lblDutyRatio_A_J2, w->lblSettingValueOFF_B_J2,
+            w->lblSettingValueON_B_J2, w->lblSV1_C_J2, w->lblSV2_C_J2 }
+        , m_changed(MdiState::bChange)
+    {
+        for (std::size_t i = 0; i < m_rows.size(); ++i)
+            m_values[i] = m_rows[i]->value();
+    }
+    ~KeepTimerValues()
+    {
+        for (std::size_t i = 0; i < m_rows.size(); ++i)
+            if (m_rows[i]->value() != m_values[i])
+                m_rows[i]->setValue(m_values[i]);
+        MdiState::bChange = m_changed;
+    }
+    KeepTimerValues(const KeepTimerValues&) = delete;
+    KeepTimerValues& operator=(const KeepTimerValues&) = delete;
+
+private:
+    std::array<DigitLabelEditor*, 7> m_rows;
+    std::array<QString, 7> m_values;
+    bool m_changed;
+};
+
 void refreshTimerSet(frmModeSetting_J4* w)
 {
+    const KeepTimerValues keep(w);
     switch (nFuncMode) {
     case 0:
         w->cboOutputMode_A_J2_Click();

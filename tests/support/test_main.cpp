@@ -3,6 +3,7 @@
 #include "app/registration.h"
 #include "base/shared_state.h"
 #include "platform/help.h"
+#include "platform/serial_ports.h"
 #include "platform/strings.h"
 
 #include <QApplication>
@@ -17,5 +18,9 @@ int main(int argc, char** argv)
     platform::setLanguage(platform::Language::English);
     platform::setHelpLaunchEnabled(false);
     varn::fResetSharedState();
+    // COM ports name simulators only: a test that opens a port it did not
+    // point at one (a Download with no instrument) finds none, rather than
+    // the machine's own serial devices.
+    platform::setDeviceDirectory(QStringLiteral("/nonexistent-varnset-devices"));
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,106 @@
+// The downloads of the timer set and of the counter set: encode, prove the
+// instrument is ours and of the type being edited, make sure it takes
+// writing, then 0x4D2 := 0, the used registers of the image, 0x578 := 1,
+// 8 s, the vendor frame 0xDD, 4 s.
+#include "base/errors.h"
+#include "base/identity.h"
+#include "base/shared_state.h"
+#include "link/link.h"
+#include "transfer/encoder_inputs.h"
+#include "transfer/images.h"
+#include "transfer/transfer.h"
+#include "transfer/transfer_link.h"
+
+#include <exception>
+
+namespace varn {
+
+namespace {
+
+constexpr int kRegStart = 0x4D2; // := 0 before the settings
+constexpr int kRegEnd = 0x578;   // := 1 after them
+
+// Writes the registers in order; 0 or the code of the first failed write.
+std::int16_t writeRegisters(const std::vector<RegisterWrite>& words)
+{
+    for (const RegisterWrite& w : words)
+        if (const std::int16_t code = fWriteOne(w.address, w.value))
+            return code;
+    return 0;
+}
+
+using Encoder = std::int16_t (*)();
+using Writer = std::int16_t (*)();
+
+// The sequence both downloads share; 0 or 1 (every failure has shown its
+// message).
+std::int16_t downloadTimerCounter(Encoder encode, Writer writeChanged)
+{
+    try {
+        // A setting that cannot be encoded (a damaged file) stops the
+        // download before anything is opened or written: an image only
+        // partly built must never reach the instrument.
+        if (encode() != 0) {
+            fShowErrMsg(kErrData);
+            return 1;
+        }
+        if (fCommOpen() != 0)
+            return 1;
+        // The station search leaves the silent mode on, in which the link
+        // writes nothing: every failure from here on shows its message.
+        bSilentErrors = false;
+
+        const std::int16_t identity = fCheckIdentity();
+        if (identity == kErrMemoryAddress)
+            fShowErrMsg(kErrMemoryAddress);
+        if (identity != 0)
+            return 1;
+        QString type;
+        if (fReadTypeRegister(type) != 0)
+            return 1;
+        if (type.left(2).toInt(nullptr, 16) != (nMacTypeCode >> 8)) {
+            fShowErrMsg(kErrMachineType);
+            return 1;
+        }
+        QString reply;
+        if (fReadOne(kRegWriteEnable, reply) != 0)
+            return 1;
+        if (fLowByte(reply) != 1) {
+            fShowErrMsg(kErrWriteInhibit);
+            return 1;
+        }
+
+        if (fWriteOne(kRegStart, 0) != 0)
+            return 1;
+        if (writeChanged() != 0)
+            return 1;
+        fProgressStep();
+        if (fWriteOne(kRegEnd, 1) != 0)
+            return 1;
+        fProgressStartTimer();
+        fPause(4000); // 8 s
+        fSendDD();
+        fPause(2000); // 4 s
+        return 0;
+    } catch (const std::exception&) {
+        fShowErrMsg(kErrDownload);
+        return 1;
+    }
+}
+
+std::int16_t encode_J2() { return fCompile_J2(fEncoderInput_J2(), fImage_J2()); }
+std::int16_t encode_J4() { return fCompile_J4(fEncoderInput_J4(), fImage_J4()); }
+
+} // namespace
+
+// The writers, to station nDeviceID: the used registers of the timer image
+// (0x432..0x43C, 0x440..0x44E, 0x460..0x46E, 0x480..0x48C), and the common
+// words 0x432..0x43C followed by every counter word 0x6A0..0x6C8.
+std::int16_t fWriteChanged_J2() { return writeRegisters(fUsedRegisters_J2(fImage_J2())); }
+std::int16_t fWriteChanged_J4() { return writeRegisters(fUsedRegisters_J4(fImage_J4())); }
+
+std::int16_t fDownload_J2() { return downloadTimerCounter(&encode_J2, &fWriteChanged_J2); }
+
+std::int16_t fDownload_J4() { return downloadTimerCounter(&encode_J4, &fWriteChanged_J4); }
+
+} // namespace varn

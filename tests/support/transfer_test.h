@@ -1,0 +1,89 @@
+#pragma once
+// The fixture of the transfer tests: the real main window (WindowTest), an
+// instrument simulator on COM1 and a clock whose pauses wait a two-hundredth
+// of their length, so a download's 8 s and 4 s pauses show on the line as
+// 40 ms and 20 ms gaps without holding the test up.
+#include "link/link.h"
+#include "platform/clock.h"
+#include "support/window_test.h"
+#include "transfer/transfer.h"
+#include "editor_common/settings_family.h"
+
+#include <chrono>
+#include <memory>
+#include <vector>
+
+namespace testsupport {
+
+constexpr double kPauseScale = 0.005;
+
+// One exchange as the instrument saw it.
+struct Seen {
+    int function;
+    int address;
+    int operand;
+    friend bool operator==(const Seen&, const Seen&) = default;
+};
+
+inline std::ostream& operator<<(std::ostream& os, const Seen& s)
+{
+    char text[48];
+    std::snprintf(text, sizeof text, "{%02X %04X %d}", s.function, s.address < 0 ? 0 : s.address, s.operand);
+    return os << text;
+}
+
+constexpr int kRead = 0x03;
+constexpr int kWrite = 0x06;
+constexpr int kVendor = 0xDD;
+
+inline Seen read1(int address) { return { kRead, address, 1 }; }
+inline Seen read2(int address) { return { kRead, address, 2 }; }
+inline Seen write(int address, int value) { return { kWrite, address, value }; }
+
+class TransferTest : public WindowTest {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        varn::fSetProgressWindowRunner(&varn::fShowWriteProcess);
+        platform::setClock(&pauses);
+    }
+    void TearDown() override
+    {
+        WindowTest::TearDown();
+        sim.reset();
+        platform::setClock(nullptr);
+    }
+
+    // The instrument on COM1: a family's default memory at station 1.
+    varnsim::Simulator& instrument(varnsim::Family family, varnsim::Options opts = {})
+    {
+        sim.reset(); // its end unsets COM1
+        sim = std::make_unique<SimPort>(family, 1, std::move(opts));
+        return sim->sim;
+    }
+
+    // What the instrument saw, in order (the vendor frame with address -1).
+    std::vector<Seen> seen() const
+    {
+        std::vector<Seen> out;
+        for (const varnsim::Exchange& e : sim->sim.exchanges())
+            out.push_back({ e.function, e.function == kVendor ? -1 : e.address, e.function == kVendor ? -1 : e.operand });
+        return out;
+    }
+
+    std::vector<std::pair<int, int>> writes() const { return varnsim::writesOf(sim->sim.exchanges()); }
+
+    // Every control of the settings window enabled again and the toolbar
+    // back: nothing left locked.
+    bool unlocked(QWidget* w) const
+    {
+        return mdi->button(QStringLiteral("Save"))->isEnabled() && mdi->button(QStringLiteral("Download"))->isEnabled()
+            && (!w || w->isEnabled());
+    }
+
+    platform::ScaledClock pauses { kPauseScale };
+    std::unique_ptr<SimPort> sim;
+};
+
+} // namespace testsupport
