@@ -1,0 +1,190 @@
+// Runs one of the program's transfers through its windows (offscreen)
+// against an instrument on a serial port, and reports what it cost.
+//
+//   transfer_bench --port DEVICE [--station N] [--baud B]
+//                  --op download:FILE|upload|compare:FILE [--save FILE]
+//                  [--pause-scale X]
+//
+// download:FILE opens the settings file in its settings window and runs the
+// window's Download; upload runs the main window's Upload (--save writes
+// the uploaded record as a settings file); compare:FILE opens the file and
+// runs the window's Compare. --pause-scale makes the download's pauses that
+// fraction of their length (1, real pauses, by default).
+//
+// The last line printed is
+//   op=OP result=CODE exchanges=N wall_ms=X pause_ms=Y cpu_ms=Z message="TEXT"
+// with the routine's result (0 success; -1 when it did not run), the
+// exchanges it made, the wall and CPU time of the command, the time spent
+// in its pauses and the text of the box the operation ended with ("" when
+// none). The line before it gives the time the exchanges' characters take
+// on the line at that baud rate.
+#include "app/registration.h"
+#include "base/shared_state.h"
+#include "core/frmMDI.h"
+#include "editor_common/settings_family.h"
+#include "platform/clock.h"
+#include "platform/strings.h"
+#include "platform/ui_seam.h"
+#include "transfer/transfer.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QFile>
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+namespace {
+
+// Answers the file dialog with the settings file, shows messages on
+// stderr and keeps the last one.
+class BenchUi : public platform::UiSeam {
+public:
+    QString file;
+    QString lastMessage;
+    platform::MsgResult message(const QString& text, const QString& title, platform::MsgIcon,
+        platform::MsgButtons buttons) override
+    {
+        std::fprintf(stderr, "[%s] %s\n", qPrintable(title), qPrintable(text));
+        lastMessage = text;
+        return buttons == platform::MsgButtons::Ok || buttons == platform::MsgButtons::OkCancel
+            ? platform::MsgResult::Ok
+            : platform::MsgResult::No;
+    }
+    platform::FileDialogResult fileDialog(const platform::FileDialogRequest&) override
+    {
+        return { platform::FileDialogResult::Outcome::Accepted, file };
+    }
+    int execModal(QDialog&) override { return QDialog::Rejected; }
+};
+
+long long cpuMicros()
+{
+    rusage u {};
+    getrusage(RUSAGE_SELF, &u);
+    return (u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1000000LL + u.ru_utime.tv_usec + u.ru_stime.tv_usec;
+}
+
+int usage()
+{
+    std::fprintf(stderr,
+        "usage: transfer_bench --port DEVICE [--station N] [--baud B]\n"
+        "                      --op download:FILE|upload|compare:FILE [--save FILE] [--pause-scale X]\n");
+    return 2;
+}
+
+QString quoted(const QString& text)
+{
+    QString s = text;
+    s.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
+    s.replace(QLatin1Char('"'), QStringLiteral("\\\""));
+    s.replace(QLatin1Char('\n'), QStringLiteral("\\n"));
+    s.replace(QLatin1Char('\r'), QStringLiteral("\\r"));
+    return QLatin1Char('"') + s + QLatin1Char('"');
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+
+    std::string port, op, save;
+    int station = 1, baud = 9600;
+    double pauseScale = 1.0;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        const auto next = [&]() -> std::string { return i + 1 < argc ? argv[++i] : std::string(); };
+        if (a == "--port")
+            port = next();
+        else if (a == "--station")
+            station = std::atoi(next().c_str());
+        else if (a == "--baud")
+            baud = std::atoi(next().c_str());
+        else if (a == "--op")
+            op = next();
+        else if (a == "--save")
+            save = next();
+        else if (a == "--pause-scale")
+            pauseScale = std::atof(next().c_str());
+        else
+            return usage();
+    }
+    static const int bauds[] = { 1200, 2400, 4800, 9600, 14400, 19200, 28800, 38400, 57600 };
+    const auto b = std::find(std::begin(bauds), std::end(bauds), baud);
+    std::string kind = op.substr(0, op.find(':'));
+    const std::string file = op.find(':') == std::string::npos ? std::string() : op.substr(op.find(':') + 1);
+    const bool known = (kind == "download" && !file.empty()) || (kind == "compare" && !file.empty())
+        || (kind == "upload" && file.empty());
+    if (port.empty() || !known || b == std::end(bauds) || station < 0 || station > 255 || pauseScale < 0)
+        return usage();
+
+    varn::fRegisterProgramParts();
+    platform::setLanguage(platform::Language::English);
+    BenchUi ui;
+    ui.file = QString::fromStdString(file);
+    platform::setUiSeam(&ui);
+    std::unique_ptr<platform::ScaledClock> scaled;
+    if (pauseScale != 1.0) {
+        scaled = std::make_unique<platform::ScaledClock>(pauseScale);
+        platform::setClock(scaled.get());
+    }
+
+    qputenv("VARNSET_COM1", QByteArray::fromStdString(port));
+    varn::frmMDI mdi;
+    mdi.show();
+    varn::nComPortNo = 1;
+    varn::nBaudRateIdx = static_cast<int>(b - std::begin(bauds));
+    varn::nDeviceID = station;
+    varn::sCommSettingText = varn::fBuildCommSettingText();
+
+    varn::SettingsForm* window = nullptr;
+    if (kind != "upload") {
+        mdi.mOpen_Click();
+        window = varn::fActiveSettingsForm();
+        if (!window) {
+            std::printf("op=%s result=-1 exchanges=0 wall_ms=0 pause_ms=0 cpu_ms=0 message=%s\n", kind.c_str(),
+                qPrintable(quoted(ui.lastMessage)));
+            return 1;
+        }
+    }
+
+    ui.lastMessage.clear();
+    const long long cpu0 = cpuMicros();
+    const auto t0 = std::chrono::steady_clock::now();
+    bool ran = true;
+    if (kind == "download")
+        window->runToolCommand(varn::ToolKey::Download);
+    else if (kind == "compare")
+        ran = QMetaObject::invokeMethod(window, "mCompare_Click");
+    else
+        mdi.mUpload_Click();
+    const auto t1 = std::chrono::steady_clock::now();
+    const long long cpu = cpuMicros() - cpu0;
+
+    const varn::TransferTally& t = varn::fLastTransferTally();
+    const int result = ran ? t.result : -1;
+    if (kind == "upload" && !save.empty()) {
+        QFile out(QString::fromStdString(save));
+        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)
+            || out.write(reinterpret_cast<const char*>(varn::nUploadBuf.data()), varn::kSettingImageSize)
+                != varn::kSettingImageSize)
+            std::fprintf(stderr, "transfer_bench: cannot write %s\n", save.c_str());
+    }
+
+    // Ten bits a character with 8N1: start, eight data bits, stop.
+    const double wireMs = static_cast<double>(t.lineChars) * 10.0 * 1000.0 / baud;
+    std::printf("line_chars=%lld wire_ms=%.0f\n", t.lineChars, wireMs);
+    std::printf("op=%s result=%d exchanges=%d wall_ms=%.0f pause_ms=%lld cpu_ms=%.1f message=%s\n", kind.c_str(),
+        result, t.exchanges, std::chrono::duration<double, std::milli>(t1 - t0).count(), t.pauseMs, cpu / 1000.0,
+        qPrintable(quoted(ui.lastMessage)));
+    return result == 0 ? 0 : 1;
+}
