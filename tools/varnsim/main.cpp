@@ -17,14 +17,15 @@ namespace {
 constexpr const char* kUsage =
     "usage: varnsim --family J2|J4|J6|J8 [--station N] [--instrument N:FAMILY ...]\n"
     "               [--baud B] [--framing 8N1] [--pace] [--check-byte N]\n"
-    "               [--log FILE] [--link PATH] [--animate]\n"
+    "               [--log FILE] [--link PATH] [--animate] [--echo]\n"
     "\n"
     "Serves Modbus ASCII instruments on a pseudo-terminal; the first line printed\n"
     "is its path. --family/--station give one instrument (station 1 by default),\n"
     "each --instrument one more. --pace sends and receives at the line rate of\n"
     "--baud and --framing (data bits 7|8, parity N|E|O, stop bits 1|2).\n"
     "--check-byte replaces the identity byte, --log appends one line per exchange,\n"
-    "--link makes a symlink to the terminal, --animate lets present values run.\n";
+    "--link makes a symlink to the terminal, --animate lets present values run,\n"
+    "--echo sends every received byte back as an RS-485 adapter does.\n";
 
 [[noreturn]] void usageError(const std::string& why)
 {
@@ -98,6 +99,8 @@ int main(int argc, char** argv)
             opts.linkPath = value();
         } else if (a == "--animate") {
             opts.animate = true;
+        } else if (a == "--echo") {
+            opts.echo = true;
         } else {
             usageError("unknown argument: " + a);
         }

@@ -75,6 +75,8 @@ struct Options {
     std::string logPath{};          // append one line per exchange
     std::string linkPath{};         // symlink to the pty, removed again at the end
     bool animate = false;         // present values move on while served
+    bool echo = false;            // the line sends every byte back at once, as many
+                                  // RS-485 adapters do, whether or not anyone answers
 };
 
 // Time one character takes on the line: (1 start + data + parity + stop bits) / baud.
@@ -121,6 +123,7 @@ public:
 
     void setPacing(bool on);
     void setAnimate(bool on);
+    void setEcho(bool on);
 
 private:
     struct Impl;
