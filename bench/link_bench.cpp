@@ -5,7 +5,7 @@
 // master's CPU per exchange, at the same latency.
 //
 //   link_bench --port DEVICE [--station N] [--baud B] [--framing 8N1]
-//              --op read:ADDR:COUNT|write:ADDR:VALUE [--repeat N] [--timeout MS]
+//              --op read:ADDR:COUNT|write:ADDR:VALUE [--repeat N] [--rounds R] [--timeout MS]
 //   link_bench --port DEVICE --op search [--timeout MS]
 //
 // --op search runs the station search over the line and reports its time
@@ -54,7 +54,7 @@ int usage()
 {
     std::fprintf(stderr,
         "usage: link_bench --port DEVICE [--station N] [--baud B] [--framing 8N1|7E1|8E1|8O1|7N2|...]\n"
-        "                  --op read:ADDR:COUNT|write:ADDR:VALUE|search [--repeat N] [--timeout MS]\n");
+        "                  --op read:ADDR:COUNT|write:ADDR:VALUE|search [--repeat N] [--rounds R] [--timeout MS]\n");
     return 2;
 }
 
@@ -65,6 +65,20 @@ struct Figures {
     double p95 = 0;
     double cpu = 0;
 };
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0.0 : v[v.size() / 2];
+}
+
+void summarise(Figures& f, std::vector<double> times, const std::vector<double>& cpuPerSlice)
+{
+    std::sort(times.begin(), times.end());
+    f.median = times.empty() ? 0.0 : times[times.size() / 2];
+    f.p95 = times.empty() ? 0.0 : times[std::min(times.size() - 1, static_cast<std::size_t>(times.size() * 0.95))];
+    f.cpu = median(cpuPerSlice);
+}
 
 void printRow(const char* who, int repeat, const Figures& f)
 {
@@ -112,7 +126,7 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     std::string port, op, framing = "8N1";
-    int station = 1, baud = 9600, repeat = 100, timeout = 1000;
+    int station = 1, baud = 9600, repeat = 100, timeout = 1000, rounds = 20;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         const auto next = [&]() -> std::string { return i + 1 < argc ? argv[++i] : std::string(); };
@@ -130,12 +144,14 @@ int main(int argc, char** argv)
             repeat = std::atoi(next().c_str());
         else if (a == "--timeout")
             timeout = std::atoi(next().c_str());
+        else if (a == "--rounds")
+            rounds = std::atoi(next().c_str());
         else
             return usage();
     }
     static const int bauds[] = { 1200, 2400, 4800, 9600, 14400, 19200, 28800, 38400, 57600 };
     const auto b = std::find(std::begin(bauds), std::end(bauds), baud);
-    if (port.empty() || op.empty() || b == std::end(bauds) || !parseFraming(framing) || repeat < 1 || timeout < 1)
+    if (port.empty() || op.empty() || b == std::end(bauds) || !parseFraming(framing) || repeat < 1 || timeout < 1 || rounds < 1)
         return usage();
 
     bool isRead = false, isSearch = op == "search";
@@ -160,45 +176,50 @@ int main(int argc, char** argv)
     if (isSearch)
         return runSearch(timeout);
 
-    mc_result mc {};
-    if (mc_run(port.c_str(), station, isRead ? 1 : 0, addr, arg, repeat, timeout, &mc) != 0) {
-        std::perror(port.c_str());
-        return 1;
-    }
-    Figures minimal { mc.ok, mc.errors, mc.median_us, mc.p95_us, mc.cpu_us_per_exchange };
-
-    if (varn::fCommOpen() != 0)
-        return 1;
-
-    std::vector<double> times;
-    times.reserve(static_cast<std::size_t>(repeat));
-    Figures linkFigures;
-    int& ok = linkFigures.ok;
-    int& errors = linkFigures.errors;
-    const long long cpu0 = cpuMicros();
-    for (int i = 0; i < repeat; ++i) {
-        // Reads stay silent so that a failure does not close the port.
-        varn::bSilentErrors = isRead;
-        if (!varn::fPortOpen() && varn::fCommOpen() != 0)
+    // The two masters take turns, a slice of the exchanges each, so that
+    // what else the machine does at the time falls on both alike; the CPU
+    // figure of each is the median over its slices.
+    const int slice = std::max(1, repeat / rounds);
+    std::vector<double> minimalTimes, linkTimes, minimalCpu, linkCpu;
+    Figures minimal, linkFigures;
+    for (int done = 0; done < repeat; done += slice) {
+        const int n = std::min(slice, repeat - done);
+        mc_result mc {};
+        std::vector<double> t(static_cast<std::size_t>(n));
+        if (mc_run(port.c_str(), station, isRead ? 1 : 0, addr, arg, n, timeout, &mc, t.data()) != 0) {
+            std::perror(port.c_str());
             return 1;
-        const auto t0 = std::chrono::steady_clock::now();
-        QString reply;
-        const int r = isRead ? varn::fReadRegisters(station, addr, static_cast<std::uint8_t>(arg), reply, 0)
-                             : varn::fWriteRegister(station, addr, arg, 0);
-        const auto t1 = std::chrono::steady_clock::now();
-        times.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
-        (r == 0 ? ok : errors)++;
-    }
-    const long long cpu = cpuMicros() - cpu0;
-    varn::fCommClose();
+        }
+        minimal.ok += mc.ok;
+        minimal.errors += mc.errors;
+        minimalCpu.push_back(mc.cpu_us_per_exchange);
+        minimalTimes.insert(minimalTimes.end(), t.begin(), t.end());
 
-    std::sort(times.begin(), times.end());
-    linkFigures.median = times[times.size() / 2];
-    linkFigures.p95 = times[std::min(times.size() - 1, static_cast<std::size_t>(times.size() * 0.95))];
-    linkFigures.cpu = static_cast<double>(cpu) / repeat;
+        if (varn::fCommOpen() != 0)
+            return 1;
+        const long long cpu0 = cpuMicros();
+        for (int i = 0; i < n; ++i) {
+            // Reads stay silent so that a failure does not close the port.
+            varn::bSilentErrors = isRead;
+            if (!varn::fPortOpen() && varn::fCommOpen() != 0)
+                return 1;
+            const auto t0 = std::chrono::steady_clock::now();
+            QString reply;
+            const int r = isRead ? varn::fReadRegisters(station, addr, static_cast<std::uint8_t>(arg), reply, 0)
+                                 : varn::fWriteRegister(station, addr, arg, 0);
+            const auto t1 = std::chrono::steady_clock::now();
+            linkTimes.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
+            (r == 0 ? linkFigures.ok : linkFigures.errors)++;
+        }
+        linkCpu.push_back(static_cast<double>(cpuMicros() - cpu0) / n);
+        varn::fCommClose();
+    }
+    summarise(minimal, minimalTimes, minimalCpu);
+    summarise(linkFigures, linkTimes, linkCpu);
     printRow("minimal C client", repeat, minimal);
     printRow("link", repeat, linkFigures);
     std::printf("link/minimal: cpu %.2fx (target <= 1.50x), median latency %.2fx\n",
-        minimal.cpu > 0 ? linkFigures.cpu / minimal.cpu : 0.0, minimal.median > 0 ? linkFigures.median / minimal.median : 0.0);
-    return errors == 0 && minimal.errors == 0 ? 0 : 1;
+        minimal.cpu > 0 ? linkFigures.cpu / minimal.cpu : 0.0,
+        minimal.median > 0 ? linkFigures.median / minimal.median : 0.0);
+    return linkFigures.errors == 0 && minimal.errors == 0 ? 0 : 1;
 }

@@ -76,7 +76,7 @@ static int cmp_double(const void* a, const void* b)
 }
 
 int mc_run(const char* device, int station, int is_read, int address, int count_or_value, int repeat,
-    int timeout_ms, struct mc_result* result)
+    int timeout_ms, struct mc_result* result, double* times_us)
 {
     char req[32], line[2048];
     int n = 0, i, fd;
@@ -157,6 +157,8 @@ int mc_run(const char* device, int station, int is_read, int address, int count_
             result->errors++;
     }
     result->cpu_us_per_exchange = (cpu_us() - cpu0) / repeat;
+    if (times_us)
+        memcpy(times_us, times, sizeof(double) * (size_t)repeat);
     qsort(times, (size_t)repeat, sizeof(double), cmp_double);
     result->median_us = times[repeat / 2];
     result->p95_us = times[(int)(repeat * 0.95) < repeat ? (int)(repeat * 0.95) : repeat - 1];
@@ -195,7 +197,7 @@ int main(int argc, char** argv)
                         "                      [--repeat N] [--timeout MS]\n");
         return 2;
     }
-    if (mc_run(device, station, is_read, address, arg, repeat, timeout, &r) != 0) {
+    if (mc_run(device, station, is_read, address, arg, repeat, timeout, &r, NULL) != 0) {
         perror(device);
         return 1;
     }

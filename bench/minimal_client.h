@@ -21,10 +21,11 @@ struct mc_result {
  * Runs `repeat` exchanges of one request on `device`: a read of `count`
  * registers at `address` (is_read) or a write of `value` to `address`,
  * each waiting at most `timeout_ms` for its reply. 0 on success, -1 when
- * the device cannot be opened.
+ * the device cannot be opened. `times_us`, when not NULL, receives the
+ * latency of each exchange in order.
  */
 int mc_run(const char* device, int station, int is_read, int address, int count_or_value, int repeat,
-    int timeout_ms, struct mc_result* result);
+    int timeout_ms, struct mc_result* result, double* times_us);
 
 #ifdef __cplusplus
 }
