@@ -4,7 +4,6 @@
 #include "core/frmMDI.h"
 #include "core/frmMacTypeSel.h"
 #include "core/shared_state.h"
-#include "link/device_identity.h"
 #include "link/link.h"
 #include "link/station_search.h"
 #include "platform/serial_ports.h"

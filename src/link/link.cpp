@@ -16,7 +16,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 
 namespace varn {
 namespace {
@@ -58,7 +57,7 @@ public:
     // device.
     void opened(const QString& device)
     {
-        frame.clear();
+        assembler.clear();
         dirty = true;
         if (device != lineDevice) {
             lineDevice = device;
@@ -109,7 +108,7 @@ public:
                 // Closed under the wait (Stop): what arrived so far cannot
                 // be a whole reply.
                 cancelled = true;
-                verdictFrame = frame;
+                verdictFrame = assembler.partial();
                 code = kErrNoResponse;
                 break;
             }
@@ -127,7 +126,7 @@ public:
         mode = Mode::Idle;
         this->expect = nullptr;
         if (code == kErrTimeOut)
-            verdictFrame = frame;
+            verdictFrame = assembler.partial();
         reply = verdictFrame;
         verdictFrame.clear();
 
@@ -148,7 +147,7 @@ public:
 
     void forget()
     {
-        frame.clear();
+        assembler.clear();
         dirty = true;
         lineDevice.clear();
         echoes = false;
@@ -157,7 +156,7 @@ public:
 
     void discardInput()
     {
-        frame.clear();
+        assembler.clear();
         dirty = true;
     }
 
@@ -192,10 +191,10 @@ private:
     {
         int waiting = 0;
         const int fd = static_cast<int>(port.handle());
-        if (!dirty && frame.isEmpty() && port.bytesAvailable() == 0 && port.bytesToWrite() == 0
+        if (!dirty && assembler.empty() && port.bytesAvailable() == 0 && port.bytesToWrite() == 0
             && (fd < 0 || ::ioctl(fd, FIONREAD, &waiting) != 0 || waiting == 0))
             return true;
-        frame.clear();
+        assembler.clear();
         dirty = false;
         return port.clear(QSerialPort::AllDirections);
     }
@@ -258,41 +257,25 @@ private:
 
     bool decided() const { return mode == Mode::Reply ? verdict != kNoVerdict : recoveryLanded; }
 
-    // Assembles lines. Only the frame being received is kept, from its last
-    // colon on: noise before a colon can be any length without pushing the
-    // reply out. Returns how many bytes were used before the exchange was
-    // decided.
+    // Returns how many bytes were used before the exchange was decided.
     qsizetype feed(const char* data, qsizetype n)
     {
         const char* p = data;
         const char* const end = data + n;
+        QByteArray line;
         while (p < end) {
-            const char* nl = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
-            const char* segEnd = nl ? nl + 1 : end;
-            const char* colon = static_cast<const char*>(::memrchr(p, ':', static_cast<std::size_t>(segEnd - p)));
-            if (colon)
-                frame = QByteArray(colon, segEnd - colon);
-            else if (!frame.isEmpty())
-                frame.append(p, segEnd - p);
-            p = segEnd;
-            if (frame.size() > kMaxReplyChars) {
-                // Longer than any reply can be.
-                QByteArray line = frame.left(kMaxReplyChars + 1);
-                frame.clear();
+            switch (assembler.take(p, end, line)) {
+            case FrameAssembler::kNeedMore: break;
+            case FrameAssembler::kOverlong:
                 if (mode == Mode::Reply) {
                     verdict = kErrNoResponse;
                     verdictFrame = line;
-                    return p - data;
                 }
-                continue;
+                break;
+            case FrameAssembler::kFrame: judge(line); break;
             }
-            if (nl && !frame.isEmpty()) {
-                QByteArray line;
-                line.swap(frame);
-                judge(line);
-                if (decided())
-                    return p - data;
-            }
+            if (decided())
+                return p - data;
         }
         return n;
     }
@@ -324,7 +307,7 @@ private:
 
     QTimer timer;
     Mode mode = Mode::Idle;
-    QByteArray frame; // the frame being received, from its last colon
+    FrameAssembler assembler;
     const ReplyExpectation* expect = nullptr;
     QByteArray request;
     int verdict = kNoVerdict;
