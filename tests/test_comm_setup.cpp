@@ -317,6 +317,9 @@ TEST_F(SearchTest, ClosingTheWindowStopsTheSearchAndClosesThePort)
     EXPECT_TRUE(closedDuringSearch);
     EXPECT_FALSE(dlg->isVisible());
     EXPECT_FALSE(fPortOpen());
+    // The probe that Stop cut short may still be on its way to the
+    // instrument; let it land before counting.
+    QTest::qWait(50);
     const auto seen = sim.exchanges().size();
     delete dlg;
     QTest::qWait(50);
