@@ -12,12 +12,14 @@ namespace varn::resources {
 void registerToolbarPictures();
 void registerWindowPictures();
 void registerEditorPictures();
+void registerDiagramPictures();
 
 void registerPictures()
 {
     registerToolbarPictures();
     registerWindowPictures();
     registerEditorPictures();
+    registerDiagramPictures();
 }
 
 namespace {
