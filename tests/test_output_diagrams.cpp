@@ -346,3 +346,28 @@ TEST(OutputDiagrams, HeadingsFollowTheLanguage)
             + platform::LoadResString(223, platform::Language::SimplifiedChinese));
     EXPECT_NE(cnPicture, enPicture) << "not the picture cached for English";
 }
+
+// The third-series window's picture buttons: each channel tab and the
+// download button in a normal, a disabled and a pressed picture of the
+// button's size, all three different; and the diagram area's first picture.
+TEST(OutputDiagrams, TheThirdSeriesPictureButtonsHaveAllTheirPictures)
+{
+    const struct {
+        const char* name;
+        QSize size;
+    } buttons[] = { { "J8_TAB_A", QSize(199, 41) }, { "J8_TAB_B", QSize(199, 41) },
+        { "J8_DOWNLOAD", QSize(417, 61) } };
+    for (const auto& b : buttons) {
+        QList<QImage> states;
+        for (const char* suffix : { "", "_DISABLED", "_PRESSED" }) {
+            const QString name = QLatin1String(b.name) + QLatin1String(suffix);
+            const QPixmap pm = platform::LoadResPicture(name);
+            EXPECT_EQ(pm.size(), b.size) << name.toStdString();
+            states << pm.toImage();
+        }
+        EXPECT_NE(states[0], states[1]) << b.name;
+        EXPECT_NE(states[0], states[2]) << b.name;
+        EXPECT_NE(states[1], states[2]) << b.name;
+    }
+    EXPECT_EQ(platform::LoadResPicture(QStringLiteral("J8_OUTPUT_DESIGN")).size(), QSize(402, 302));
+}
