@@ -66,8 +66,8 @@ TEST_F(TimerCounterWindow, NewForTheCombinedInstrumentOpensAMaximizedWindowWithI
         EXPECT_EQ(shown[i], w->menus()[i]->menuAction());
     EXPECT_EQ(shown[0]->text(), QStringLiteral("File(&F)"));
     EXPECT_EQ(shown[1]->text(), QStringLiteral("Function Selection(&A)"));
-    EXPECT_FALSE(w->mQDHelp->isVisible());
-    EXPECT_FALSE(w->mQDHelp->isEnabled());
+    EXPECT_TRUE(w->mQDHelp->isVisible());
+    EXPECT_TRUE(w->mQDHelp->isEnabled());
 
     // The first function is selected and the settings count as unchanged.
     EXPECT_EQ(nFuncMode, 0);

@@ -76,7 +76,7 @@ public:
     QAction* mCommSetting = nullptr;
     QAction* mKP = nullptr; // checked while key protection is on
     QMenu* mHelp = nullptr;
-    QAction* mQDHelp = nullptr; // hidden and disabled in this window
+    QAction* mQDHelp = nullptr; // F1: the help page of the system language
     QAction* mAbout = nullptr;
 
     // ================================================================
