@@ -105,9 +105,10 @@ DiagramLayout layoutDiagram(const Diagram& d, QSize size)
     for (const Trace& t : d.rows)
         total += weight(t);
     // Few rows would be stretched out of shape: they keep a readable
-    // height and the time axis comes up under them.
-    constexpr double kMaxUnit = 42;
+    // height and sit in the middle of the space left.
+    constexpr double kMaxUnit = 58;
     const double unit = total > 0 ? std::min(l.plot.height() / total, kMaxUnit) : 0;
+    l.plot.translate(0, std::floor((l.plot.height() - unit * total) / 2));
     l.plot.setHeight(unit * total);
     double y = l.plot.top();
     for (const Trace& t : d.rows) {
