@@ -30,7 +30,7 @@ std::vector<PictureResolver>& resolvers()
 
 // A window shows a few diagrams at a time, while all of them together
 // would take hundreds of megabytes: keep the recent ones only.
-constexpr int kResolvedCacheSize = 48;
+constexpr int kResolvedCacheSize = 24;
 
 QCache<QString, QPixmap>& resolvedCache()
 {

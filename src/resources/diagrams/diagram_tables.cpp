@@ -555,7 +555,9 @@ struct CounterLabels {
 void addCount(Diagram& d, const Run& r, const char* countLabel, const char* outLabel, int setValue, bool down,
     bool withOutput)
 {
-    Trace c { QString::fromLatin1(countLabel), TraceKind::Count, r.count, { { double(setValue), QStringLiteral("SV") } } };
+    Trace c { QString::fromLatin1(countLabel), TraceKind::Count, r.count, {} };
+    if (withOutput) // a count without an output has no set value either
+        c.levels.push_back({ double(setValue), QStringLiteral("SV") });
     if (down)
         c.levels.push_back({ 0, QStringLiteral("0") });
     d.rows.push_back(c);
