@@ -3,7 +3,7 @@
 //
 //   link_bench --port DEVICE [--station N] [--baud B] [--framing 8N1]
 //              --op read:ADDR:COUNT|write:ADDR:VALUE [--repeat N] [--timeout MS]
-#include "core/shared_state.h"
+#include "base/shared_state.h"
 #include "link/link.h"
 #include "platform/ui_seam.h"
 

@@ -2,8 +2,8 @@
 // key filters, the station search and the line-event texts.
 #include "core/frmCommSetup.h"
 #include "core/frmMDI.h"
-#include "core/shared_state.h"
-#include "link/device_identity.h"
+#include "base/shared_state.h"
+#include "base/identity.h"
 #include "link/link.h"
 #include "support/scripted_ui.h"
 #include "support/sim_port.h"

@@ -3,7 +3,7 @@
 // dual counter's ADD/SUB lists, output times, negative set values, the
 // decimal point and the diagrams).
 #include "core/frmMDI.h"
-#include "core/shared_state.h"
+#include "base/shared_state.h"
 #include "editor_timer_counter/frmModeSetting_J4.h"
 #include "support/window_test.h"
 

@@ -2,7 +2,7 @@
 // settings-changed marking, the duty-ratio enabling and the decimal-point
 // layouts.
 #include "core/frmMDI.h"
-#include "editor_timer_counter/DigitLabelEditor.h"
+#include "editor_common/DigitLabelEditor.h"
 #include "platform/twips.h"
 
 #include <QCoreApplication>

@@ -1,5 +1,5 @@
 // Every error code's message, icon and title.
-#include "core/errors.h"
+#include "base/errors.h"
 #include "platform/strings.h"
 #include "support/scripted_ui.h"
 

@@ -1,7 +1,7 @@
 // Help: F1 and the Help menu of each window open the help page of the
 // system language in the desktop's browser, through the help seam; the
 // pages lie beside the program and explain every message.
-#include "core/errors.h"
+#include "base/errors.h"
 #include "core/frmMDI.h"
 #include "editor_timer_counter/frmModeSetting_J4.h"
 #include "platform/folders.h"

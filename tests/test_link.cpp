@@ -1,7 +1,7 @@
 // The Modbus master over a real pseudo-terminal, against the simulator.
-#include "core/errors.h"
-#include "core/shared_state.h"
-#include "link/device_identity.h"
+#include "base/errors.h"
+#include "base/shared_state.h"
+#include "base/identity.h"
 #include "link/link.h"
 #include "link/modbus_ascii.h"
 #include "platform/clock.h"

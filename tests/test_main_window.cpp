@@ -4,8 +4,9 @@
 #include "core/frmCommSetup.h"
 #include "core/frmLogin.h"
 #include "core/frmMDI.h"
+#include "base/type_names.h"
 #include "core/frmMacTypeSel.h"
-#include "core/shared_state.h"
+#include "base/shared_state.h"
 #include "platform/clock.h"
 #include "platform/folders.h"
 #include "platform/help.h"
@@ -145,18 +146,19 @@ TEST_F(MainWindowTest, ExitAsksAndNoKeepsTheProgramRunning)
 
 TEST_F(MainWindowTest, ToolbarKeysWithoutAChildRunOnlyNewOpenAndUpload)
 {
-    for (const char* key : { "Save", "Download", "MonitorStart", "KP", "PowerSaving", "Nothing" })
-        mdi->Toolbar1_ButtonClick(QString::fromLatin1(key));
+    for (ToolKey key : { ToolKey::Save, ToolKey::Download, ToolKey::MonitorStart, ToolKey::KP, ToolKey::PowerSaving,
+             ToolKey::Split02 })
+        mdi->Toolbar1_ButtonClick(key);
     EXPECT_EQ(ui.modalCount(), 0);
     EXPECT_TRUE(ui.fileRequests().isEmpty());
     EXPECT_TRUE(ui.messages().isEmpty());
 
-    mdi->Toolbar1_ButtonClick(QStringLiteral("New")); // the machine-type dialog, closed unanswered
+    mdi->Toolbar1_ButtonClick(ToolKey::New); // the machine-type dialog, closed unanswered
     EXPECT_EQ(ui.modalCount(), 1);
-    mdi->Toolbar1_ButtonClick(QStringLiteral("Open")); // the file dialog, cancelled
+    mdi->Toolbar1_ButtonClick(ToolKey::Open); // the file dialog, cancelled
     EXPECT_EQ(ui.fileRequests().size(), 1);
     EXPECT_EQ(StatusBar1().text(kPanelProgress), QStringLiteral("Failed to open the file!"));
-    mdi->Toolbar1_ButtonClick(QStringLiteral("Upload"));
+    mdi->Toolbar1_ButtonClick(ToolKey::Upload);
     EXPECT_EQ(StatusBar1().text(kPanelProgress), platform::LoadResString(250));
 }
 

@@ -2,14 +2,19 @@
 // is refused before any window opens.
 #include "core/frmMDI.h"
 #include "core/frmMacTypeSel.h"
-#include "core/shared_state.h"
+#include "base/shared_state.h"
 #include "editor_timer_counter/frmModeSetting_J4.h"
+#include "platform/form.h"
+#include "platform/ui_seam.h"
 #include "support/window_test.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
+#include <QLabel>
 #include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScrollBar>
 #include <gtest/gtest.h>
 
 using namespace varn;
@@ -138,4 +143,63 @@ TEST_F(OpenTest, NewOpensTheCombinedInstrumentWithTheTimer)
     });
     mdi->mNew_Click();
     EXPECT_EQ(frmModeSetting_J4::instance(), nullptr);
+}
+
+// The main window names the program once and, while a settings window fills
+// it, that window's caption: after New, after Open (also over an open
+// window) and after Save As.
+TEST_F(OpenTest, TheMainWindowsTitleFollowsTheSettingsWindowsCaption)
+{
+    EXPECT_EQ(mdi->windowTitle(), QStringLiteral("VARN SET"));
+    ui->onModal([](QDialog& d) {
+        static_cast<frmMacTypeSel&>(d).OKButton_Click();
+        return d.result();
+    });
+    mdi->mNew_Click();
+    EXPECT_EQ(mdi->windowTitle(), QStringLiteral("VARN SET - [Unknown01.kvz]"));
+
+    QByteArray timer = image("0100020A");
+    ui->answerFile(file(QStringLiteral("first.kvz"), timer));
+    frmModeSetting_J4::instance()->mOpenSetting_Click(); // closes the window, then opens the file
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(mdi->windowTitle(), QStringLiteral("VARN SET - [first.kvz]"));
+
+    ui->answerFile(file(QStringLiteral("second.kvz"), timer));
+    mdi->mOpen_Click(); // over the open window
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(mdi->windowTitle(), QStringLiteral("VARN SET - [second.kvz]"));
+
+    ui->clear();
+    ui->answerFile(sample(QStringLiteral("third.kvz")));
+    frmModeSetting_J4::instance()->mSaveAs_Click();
+    EXPECT_EQ(mdi->windowTitle(), QStringLiteral("VARN SET - [third.kvz]"));
+    // The file dialogs show the file type once.
+    EXPECT_EQ(platform::qtFilterFrom(ui->fileRequests().constFirst().filter), QStringLiteral("kvz(*.kvz)"));
+
+    closeWindow();
+    EXPECT_EQ(mdi->windowTitle(), QStringLiteral("VARN SET"));
+}
+
+// A main window smaller than a settings window's layout scrolls it, so the
+// lower rows and the download picture can still be reached.
+TEST_F(OpenTest, ASmallMainWindowScrollsTheSettingsWindow)
+{
+    frmModeSetting_J4* w = openWindow(1034, 0);
+    mdi->resize(500, 400);
+    QCoreApplication::processEvents();
+    auto* frame = qobject_cast<platform::FormScrollFrame*>(platform::subWindowOf(w)->widget());
+    ASSERT_NE(frame, nullptr);
+    EXPECT_GE(w->height(), w->minimumHeight());
+    EXPECT_TRUE(frame->verticalScrollBar()->isVisible());
+    EXPECT_TRUE(frame->horizontalScrollBar()->isVisible());
+    frame->ensureWidgetVisible(w->ImageDownload);
+    EXPECT_TRUE(w->ImageDownload->visibleRegion().isEmpty() == false);
+}
+
+// A status text wider than its panel can still be read whole.
+TEST_F(OpenTest, ALongStatusTextCanBeReadWhole)
+{
+    const QString hint = QStringLiteral("COM1 cannot be opened: the user needs the dialout group to use it");
+    StatusBar1().setText(kPanelProgress, hint);
+    EXPECT_EQ(mdi->statusPanel(kPanelProgress)->toolTip(), hint);
 }

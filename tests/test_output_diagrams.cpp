@@ -1,6 +1,6 @@
 // The output diagrams: every name a settings window can put on screen is
 // drawn, no other name is, and the drawn traces behave as their modes say.
-#include "core/shared_state.h"
+#include "base/shared_state.h"
 #include "editor_timer_counter/frmModeSetting_J4.h"
 #include "platform/pictures.h"
 #include "platform/strings.h"

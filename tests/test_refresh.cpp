@@ -3,8 +3,8 @@
 // layouts and the channel B tab from the settings, and after an upload it
 // leaves the values just read exactly as they came.
 #include "core/frmMDI.h"
-#include "core/shared_state.h"
-#include "core/transfer_entry.h"
+#include "base/shared_state.h"
+#include "editor_common/settings_family.h"
 #include "editor_timer_counter/frmModeSetting_J4.h"
 #include "support/window_test.h"
 

@@ -2,8 +2,8 @@
 // fSaveSetting_J2, files opened through the main window and saved again,
 // images refused whole, and key protection set by the loader.
 #include "core/frmMDI.h"
-#include "core/savefile_all.h"
-#include "core/shared_state.h"
+#include "base/savefile_all.h"
+#include "base/shared_state.h"
 #include "editor_timer_counter/frmModeSetting_J4.h"
 #include "platform/strings.h"
 #include "support/window_test.h"

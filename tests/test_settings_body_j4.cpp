@@ -2,9 +2,9 @@
 // produces, Open of those files through the main window (the window shows
 // the same settings and saves the same bytes again), and files the loader
 // refuses with nothing left open.
-#include "core/errors.h"
+#include "base/errors.h"
 #include "core/frmMDI.h"
-#include "core/shared_state.h"
+#include "base/shared_state.h"
 #include "editor_timer_counter/frmModeSetting_J4.h"
 #include "platform/strings.h"
 #include "support/window_test.h"

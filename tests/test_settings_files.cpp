@@ -1,10 +1,11 @@
 // Settings files: the name check, Save As with its overwrite question, the
 // atomic write, reading, the log-file choice, and where an image is routed.
-#include "core/errors.h"
-#include "core/savefile_all.h"
-#include "core/settings_form.h"
-#include "core/settings_routing.h"
-#include "core/shared_state.h"
+#include "base/errors.h"
+#include "base/savefile_all.h"
+#include "platform/form.h"
+#include "editor_common/settings_routing.h"
+#include "editor_timer_counter/timer_counter_family.h"
+#include "base/shared_state.h"
 #include "platform/folders.h"
 #include "support/scripted_ui.h"
 #include "support/sim_port.h"
@@ -49,7 +50,7 @@ struct FilesTest : ::testing::Test {
     testsupport::CleanState clean;
     testsupport::ScriptedUi ui;
     QTemporaryDir home;
-    SettingsForm window;
+    platform::Form window; // the window whose file the settings become
 
     void SetUp() override { platform::setProgramFolder(home.path()); }
     void TearDown() override { platform::setProgramFolder(QString()); }
@@ -195,43 +196,52 @@ TEST_F(FilesTest, LogFileChoice)
     EXPECT_TRUE(bSaveCancelled);
 }
 
+// The envelope picks the family; the timer/counter family picks the set of
+// its window by the model code and, for "VARN - 3", by the function digit.
 TEST(ImageRouting, OpenedFilesGoToTheirFamilysLoader)
 {
+    enum class Loader { None, ThirdSeries, TimerSet, CounterSet };
     const struct {
         const char* head;
         char digit;
         int code;
-        ImageLoader loader;
+        Loader loader;
         int model;
-        int loadForm;
-        bool timerItems, counterItems;
     } cases[] = {
-        { "0100010A", '0', 0, ImageLoader::ThirdSeries, 266, 1, false, false },
-        { "0100020A", '0', 0, ImageLoader::TimerSet, 522, 2, true, false },
-        { "0100030A", '5', 0, ImageLoader::CounterSet, 778, 3, false, true },
-        { "0100040A", '2', 0, ImageLoader::TimerSet, 1034, 4, true, true },
-        { "0100040A", '3', 0, ImageLoader::CounterSet, 1034, 4, true, true },
-        { "0100040A", 'x', 0, ImageLoader::TimerSet, 1034, 4, true, true }, // no digit counts as 0
-        { "01000200", '0', 0, ImageLoader::TimerSet, 522, 2, true, false },  // bytes 6..7 not examined
-        { "0100040A", '9', 18, ImageLoader::None, 0, 0, false, false },
-        { "0200020A", '0', 19, ImageLoader::None, 0, 0, false, false },
-        { "0G00020A", '0', 18, ImageLoader::None, 0, 0, false, false },
-        { "0100050A", '0', 18, ImageLoader::None, 0, 0, false, false },
-        { "0100000A", '0', 18, ImageLoader::None, 0, 0, false, false },
-        { "\xff\xff\xff\xff", '0', 18, ImageLoader::None, 0, 0, false, false },
+        { "0100010A", '0', 0, Loader::ThirdSeries, 266 },
+        { "0100020A", '0', 0, Loader::TimerSet, 522 },
+        { "0100030A", '5', 0, Loader::CounterSet, 778 },
+        { "0100040A", '2', 0, Loader::TimerSet, 1034 },
+        { "0100040A", '3', 0, Loader::CounterSet, 1034 },
+        { "0100040A", 'x', 0, Loader::TimerSet, 1034 }, // no digit counts as 0
+        { "01000200", '0', 0, Loader::TimerSet, 522 },  // bytes 6..7 not examined
+        { "0100040A", '9', 18, Loader::None, 1034 },
+        { "0200020A", '0', 19, Loader::None, 0 },
+        { "0G00020A", '0', 18, Loader::None, 0 },
+        { "0100050A", '0', 18, Loader::None, 0 },
+        { "0100000A", '0', 18, Loader::None, 0 },
+        { "\xff\xff\xff\xff", '0', 18, Loader::None, 0 },
     };
     for (const auto& c : cases) {
         SettingsImage img = imageOf(c.head);
         img[31] = static_cast<std::uint8_t>(c.digit);
-        const ImageRoute r = fRouteOpenedImage(img);
-        EXPECT_EQ(r.code, c.code) << c.head << c.digit;
-        EXPECT_EQ(r.loader, c.loader) << c.head << c.digit;
-        if (c.code == 0) {
-            EXPECT_EQ(r.macTypeCode, c.model) << c.head;
-            EXPECT_EQ(r.loadForm, c.loadForm) << c.head;
-            EXPECT_EQ(r.timerItems, c.timerItems) << c.head;
-            EXPECT_EQ(r.counterItems, c.counterItems) << c.head;
+        const ImageEnvelope env = fCheckImageEnvelope(img);
+        EXPECT_EQ(env.macTypeCode, c.model) << c.head;
+        Loader loader = Loader::None;
+        int code = env.code;
+        if (code == 0 && env.macTypeCode == 266) {
+            loader = Loader::ThirdSeries;
+        } else if (code == 0) {
+            ASSERT_EQ(fFamilyForModelCode(env.macTypeCode), &fTimerCounterFamily()) << c.head;
+            const TimerCounterSet set = fImageSet(img, env.macTypeCode);
+            loader = set == TimerCounterSet::Timer ? Loader::TimerSet
+                : set == TimerCounterSet::Counter  ? Loader::CounterSet
+                                                   : Loader::None;
+            if (loader == Loader::None)
+                code = kErrOpenFile;
         }
+        EXPECT_EQ(code, c.code) << c.head << c.digit;
+        EXPECT_EQ(loader, c.loader) << c.head << c.digit;
     }
 }
 
@@ -239,16 +249,15 @@ TEST(ImageRouting, UploadedRecordsGoByTheReportedFamily)
 {
     SettingsImage rec = imageOf("01000400");
     rec[31] = '5';
-    EXPECT_EQ(fRouteUploadedRecord(QStringLiteral("J6"), rec).loader, ImageLoader::CounterSet);
-    EXPECT_EQ(fRouteUploadedRecord(QStringLiteral("J6"), rec).refreshMode, 2);
+    EXPECT_EQ(fImageSet(rec, fModelCodeOfUploadFamily(QStringLiteral("J6"))), TimerCounterSet::Counter);
     rec[31] = '1';
-    EXPECT_EQ(fRouteUploadedRecord(QStringLiteral("J6"), rec).loader, ImageLoader::TimerSet);
-    EXPECT_EQ(fRouteUploadedRecord(QStringLiteral("J6"), rec).refreshMode, 1);
-    EXPECT_EQ(fRouteUploadedRecord(QStringLiteral("J8"), rec).loader, ImageLoader::ThirdSeries);
-    EXPECT_EQ(fRouteUploadedRecord(QStringLiteral("J2"), rec).macTypeCode, 522);
-    EXPECT_EQ(fRouteUploadedRecord(QStringLiteral("J4"), rec).macTypeCode, 778);
-    EXPECT_EQ(fRouteUploadedRecord(QString(), rec).loader, ImageLoader::None);
-    EXPECT_EQ(fRouteUploadedRecord(QStringLiteral("j4"), rec).loader, ImageLoader::None);
+    EXPECT_EQ(fImageSet(rec, fModelCodeOfUploadFamily(QStringLiteral("J6"))), TimerCounterSet::Timer);
+    EXPECT_EQ(fModelCodeOfUploadFamily(QStringLiteral("J8")), 266);
+    EXPECT_EQ(fModelCodeOfUploadFamily(QStringLiteral("J2")), 522);
+    EXPECT_EQ(fModelCodeOfUploadFamily(QStringLiteral("J4")), 778);
+    EXPECT_EQ(fModelCodeOfUploadFamily(QString()), 0);
+    EXPECT_EQ(fModelCodeOfUploadFamily(QStringLiteral("j4")), 0);
+    EXPECT_EQ(fFamilyForModelCode(0), nullptr);
 }
 
 TEST(ImageRouting, WritersPutTheEnvelopeInFront)
@@ -259,6 +268,6 @@ TEST(ImageRouting, WritersPutTheEnvelopeInFront)
         img.fill('0');
         fWriteImageEnvelope(img, model);
         EXPECT_EQ(bytesOf(img).left(8), QByteArray(text));
-        EXPECT_EQ(fRouteOpenedImage(img).macTypeCode, model);
+        EXPECT_EQ(fCheckImageEnvelope(img).macTypeCode, model);
     }
 }

@@ -3,7 +3,7 @@
 
 #include "varnsim/simulator.h"
 
-#include "link/device_identity.h"
+#include "base/identity.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,7 @@ namespace {
 
 using varn::resources::kStringTable;
 using varn::resources::kStringTableSize;
-using varn::resources::StringEntry;
+using platform::StringEntry;
 
 constexpr int kFirstId = 101;
 constexpr int kLastId = 354;

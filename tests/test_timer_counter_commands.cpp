@@ -5,7 +5,7 @@
 #include "core/frmCommSetup.h"
 #include "core/frmMDI.h"
 #include "core/frmMacTypeSel.h"
-#include "core/shared_state.h"
+#include "base/shared_state.h"
 #include "editor_timer_counter/frmModeSetting_J4.h"
 #include "platform/folders.h"
 #include "platform/help.h"
@@ -333,9 +333,9 @@ TEST_F(TimerCounterCommands, CommandsThatCloseTheWindowFirst)
         nDeviceID = 300;
 
         switch (c.command) {
-        case Command::New: mdi->Toolbar1_ButtonClick(QStringLiteral("New")); break;
-        case Command::Open: mdi->Toolbar1_ButtonClick(QStringLiteral("Open")); break;
-        case Command::Upload: mdi->Toolbar1_ButtonClick(QStringLiteral("Upload")); break;
+        case Command::New: mdi->Toolbar1_ButtonClick(ToolKey::New); break;
+        case Command::Open: mdi->Toolbar1_ButtonClick(ToolKey::Open); break;
+        case Command::Upload: mdi->Toolbar1_ButtonClick(ToolKey::Upload); break;
         case Command::Close: w->mClose->trigger(); break;
         }
         flushDeletes();
@@ -416,7 +416,7 @@ TEST_F(TimerCounterCommands, ToolbarSaveAndKeyProtection)
 
     const QString path = sample(QStringLiteral("kp.kvz"));
     ui->answerFile(path);
-    mdi->Toolbar1_ButtonClick(QStringLiteral("Save"));
+    mdi->Toolbar1_ButtonClick(ToolKey::Save);
     EXPECT_EQ(readAll(path).at(13), '1');
     EXPECT_FALSE(frmMDI::bChange);
 
@@ -428,7 +428,7 @@ TEST_F(TimerCounterCommands, ToolbarSaveAndKeyProtection)
     EXPECT_TRUE(showsPicture(kp, "KP_OFF"));
     EXPECT_TRUE(frmMDI::bChange);
 
-    mdi->Toolbar1_ButtonClick(QStringLiteral("Save")); // the known file, no dialog
+    mdi->Toolbar1_ButtonClick(ToolKey::Save); // the known file, no dialog
     EXPECT_EQ(ui->fileRequests().size(), 1);
     EXPECT_EQ(readAll(path).at(13), '0');
     EXPECT_EQ(shownIds(), (QStringList { "252", "252" }));
@@ -436,8 +436,8 @@ TEST_F(TimerCounterCommands, ToolbarSaveAndKeyProtection)
     // A window without power saving ignores its key; the commands waiting
     // for the transfer and monitor windows neither ask nor lock anything.
     ui->clear();
-    for (const char* key : { "PowerSaving", "Download", "MonitorStart" })
-        mdi->Toolbar1_ButtonClick(QString::fromLatin1(key));
+    for (ToolKey key : { ToolKey::PowerSaving, ToolKey::Download, ToolKey::MonitorStart })
+        mdi->Toolbar1_ButtonClick(key);
     EXPECT_TRUE(ui->messages().isEmpty());
     EXPECT_EQ(ui->modalCount(), 0);
     EXPECT_TRUE(w->isEnabled());

@@ -3,7 +3,7 @@
 // again; the window shows what was saved.
 #include "core/frmMDI.h"
 #include "core/frmMacTypeSel.h"
-#include "core/shared_state.h"
+#include "base/shared_state.h"
 #include "editor_timer_counter/frmModeSetting_J4.h"
 #include "support/window_test.h"
 

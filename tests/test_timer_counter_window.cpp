@@ -3,7 +3,7 @@
 // captions in the user's language and the digit rows of every panel.
 #include "core/frmMDI.h"
 #include "core/frmMacTypeSel.h"
-#include "core/shared_state.h"
+#include "base/shared_state.h"
 #include "editor_timer_counter/diagram_names.h"
 #include "editor_timer_counter/frmModeSetting_J4.h"
 #include "platform/strings.h"
@@ -13,6 +13,8 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QFile>
+#include "platform/form.h"
+
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -54,7 +56,7 @@ TEST_F(TimerCounterWindow, NewForTheCombinedInstrumentOpensAMaximizedWindowWithI
     EXPECT_EQ(nMacTypeCode, 1034);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Unknown01.kvz"));
     EXPECT_EQ(w->tag(), QStringLiteral("2"));
-    auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+    QMdiSubWindow* sub = platform::subWindowOf(w);
     ASSERT_NE(sub, nullptr);
     EXPECT_TRUE(sub->isMaximized());
     EXPECT_EQ(mdi->activeChild(), w);

@@ -3,7 +3,7 @@
 // the colon clamp, the timer's output mode with its dependent rows and
 // diagrams, and the channel tabs and download picture.
 #include "core/frmMDI.h"
-#include "core/shared_state.h"
+#include "base/shared_state.h"
 #include "editor_timer_counter/frmModeSetting_J4.h"
 #include "platform/strings.h"
 #include "support/window_test.h"

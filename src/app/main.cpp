@@ -1,5 +1,6 @@
 // VARN SET: settings and live monitoring of timer/counter instruments over
 // a serial line.
+#include "app/registration.h"
 #include "core/frmLogin.h"
 
 #include <QApplication>
@@ -9,7 +10,10 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("varnset"));
-    QApplication::setApplicationDisplayName(QStringLiteral("VARN SET"));
+    // No display name: on X11 it would be appended to every window title
+    // ("Error — VARN SET"), and the main window's caption already names the
+    // program.
+    varn::fRegisterProgramParts();
 
     varn::frmLogin splash;
     splash.show();

@@ -1,7 +1,7 @@
 #include "core/frmLogin.h"
 
 #include "core/frmMDI.h"
-#include "core/shared_state.h"
+#include "base/shared_state.h"
 #include "platform/clock.h"
 #include "platform/twips.h"
 

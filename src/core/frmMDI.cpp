@@ -1,9 +1,10 @@
 #include "core/frmMDI.h"
 
-#include "core/errors.h"
+#include "base/errors.h"
 #include "core/frmAbout.h"
 #include "core/frmCommSetup.h"
-#include "core/shared_state.h"
+#include "editor_common/settings_form.h"
+#include "base/shared_state.h"
 #include "link/link.h"
 #include "platform/folders.h"
 #include "platform/help.h"
@@ -26,48 +27,42 @@
 
 namespace varn {
 
-std::int16_t frmMDI::nLoadForm = 0;
-bool frmMDI::bChange = false;
-std::int16_t frmMDI::nUpDownCompare = 0;
-QString frmMDI::sCurrentMacType_Upload;
-bool frmMDI::bMonitorUnload = false;
-
 namespace {
 
 frmMDI* g_mdi = nullptr;
 
 struct ButtonDef {
-    const char* key;
+    ToolKey key;
     bool separator;
     bool check;
     const char* picture;
-    int tooltip;
+    int tooltip;    // string of the tooltip, 0 for none
+    bool shownAtStart;
 };
 
-// Toolbar buttons 1..12.
-const ButtonDef kButtons[12] = {
-    { "split05", true, false, nullptr, 0 },
-    { "New", false, false, "New", 133 },
-    { "Open", false, false, "Open", 134 },
-    { "Save", false, false, "Save", 136 },
-    { "split09", true, false, nullptr, 0 },
-    { "Upload", false, false, "Upload", 146 },
-    { "Download", false, false, "Download", 147 },
-    { "split01", true, false, nullptr, 0 },
-    { "MonitorStart", false, false, "MonitorStart", 149 },
-    { "split02", true, false, nullptr, 0 },
-    { "KP", false, true, "KP_OFF", 151 },
-    { "PowerSaving", false, true, "PS_OFF", 152 },
+// Toolbar buttons 1..12, in toolbar order.
+const ButtonDef kButtons[kToolButtonCount] = {
+    { ToolKey::Split05, true, false, nullptr, 0, false },
+    { ToolKey::New, false, false, "New", 133, true },
+    { ToolKey::Open, false, false, "Open", 134, true },
+    { ToolKey::Save, false, false, "Save", 136, false },
+    { ToolKey::Split09, true, false, nullptr, 0, true },
+    { ToolKey::Upload, false, false, "Upload", 146, true },
+    { ToolKey::Download, false, false, "Download", 147, false },
+    { ToolKey::Split01, true, false, nullptr, 0, true },
+    { ToolKey::MonitorStart, false, false, "MonitorStart", 149, false },
+    { ToolKey::Split02, true, false, nullptr, 0, false },
+    { ToolKey::KP, false, true, "KP_OFF", 151, false },
+    { ToolKey::PowerSaving, false, true, "PS_OFF", 152, false },
 };
 
 } // namespace
-
-QIcon fImageList1(const QString& key) { return QIcon(platform::LoadResPicture(key)); }
 
 frmMDI::frmMDI(QWidget* parent)
     : QMainWindow(parent)
 {
     g_mdi = this;
+    fSetMainWindow(this);
     MDIForm_Initialize();
     setObjectName(QStringLiteral("frmMDI"));
     setProperty("Tag", QStringLiteral("0"));
@@ -103,8 +98,10 @@ frmMDI::~frmMDI()
     // reach this half-destroyed window.
     disconnect(m_mdi, nullptr, this, nullptr);
     StatusBar1().listener = nullptr;
-    if (g_mdi == this)
+    if (g_mdi == this) {
         g_mdi = nullptr;
+        fSetMainWindow(nullptr);
+    }
 }
 
 frmMDI* frmMDI::instance() { return g_mdi; }
@@ -192,25 +189,22 @@ void frmMDI::buildToolbar()
     Toolbar1->toggleViewAction()->setVisible(false);
     setContextMenuPolicy(Qt::NoContextMenu);
     addToolBar(Qt::TopToolBarArea, Toolbar1);
-    m_buttons.resize(13);
-    for (int i = 0; i < 12; ++i) {
-        const ButtonDef& d = kButtons[i];
+    m_buttons.resize(kToolButtonCount + 1);
+    for (const ButtonDef& d : kButtons) {
+        const QString name = fToolKeyName(d.key);
         QAction* a = nullptr;
         if (d.separator) {
             a = Toolbar1->addSeparator();
         } else {
-            a = Toolbar1->addAction(fImageList1(QString::fromLatin1(d.picture)), QString::fromLatin1(d.key));
+            a = Toolbar1->addAction(fImageList1(QString::fromLatin1(d.picture)), name);
             a->setCheckable(d.check);
-            const QString key = QString::fromLatin1(d.key);
+            const ToolKey key = d.key;
             connect(a, &QAction::triggered, this, [this, key] { Toolbar1_ButtonClick(key); });
         }
-        a->setData(QString::fromLatin1(d.key));
-        m_buttons[i + 1] = a;
+        a->setData(name);
+        a->setVisible(d.shownAtStart);
+        m_buttons[fToolIndex(d.key)] = a;
     }
-    // Hidden from the start.
-    m_buttons[1]->setVisible(false);
-    m_buttons[11]->setVisible(false);
-    m_buttons[12]->setVisible(false);
 }
 
 void frmMDI::buildStatusBar()
@@ -228,8 +222,12 @@ void frmMDI::buildStatusBar()
         l->setText(StatusBar1().text(p));
     }
     StatusBar1().listener = [this](int panel, const QString& text) {
-        if (panel >= 1 && panel <= 4 && m_panels[panel])
+        if (panel >= 1 && panel <= 4 && m_panels[panel]) {
             m_panels[panel]->setText(text);
+            // A long text (the port permission hint, say) stays readable
+            // when the panel is too narrow for it.
+            m_panels[panel]->setToolTip(text);
+        }
     };
 }
 
@@ -244,10 +242,10 @@ void frmMDI::MDIForm_Load()
     StatusBar1().setText(kPanelModel, QString());
     StatusBar1().setText(kPanelProgress, QString());
     fShowCommStatus();
-    for (int i : { 4, 7, 9, 10 })
-        m_buttons[i]->setVisible(false);
-    for (int i : { 2, 3, 4, 6, 7, 9, 11, 12 })
-        m_buttons[i]->setToolTip(platform::LoadResString(kButtons[i - 1].tooltip));
+    fShowSettingsWindowButtons(false, false);
+    for (const ButtonDef& d : kButtons)
+        if (d.tooltip != 0)
+            toolButton(d.key)->setToolTip(platform::LoadResString(d.tooltip));
 }
 
 void frmMDI::MDIForm_Activate()
@@ -279,46 +277,37 @@ QAction* frmMDI::button(const QString& key) const
     return nullptr;
 }
 
-void frmMDI::Toolbar1_ButtonClick(const QString& key)
+void frmMDI::setToolbarVisible(bool visible) { Toolbar1->setVisible(visible); }
+
+void frmMDI::Toolbar1_ButtonClick(ToolKey key)
 {
-    static const struct {
-        const char* key;
-        const char* childCommand;
-    } table[] = {
-        { "New", "mNew_Click" },
-        { "Open", "mOpenSetting_Click" },
-        { "Save", "mSaveSetting_Click" },
-        { "Upload", "mUpload_Click" },
-        { "Download", "mDownload_Click" },
-        { "MonitorStart", "mMonitoring_Click" },
-        { "KP", "mKP_Click" },
-        { "PowerSaving", "mPowerSaving_Click" },
-    };
-    for (const auto& row : table) {
-        if (key != QLatin1String(row.key))
-            continue;
-        if (platform::Form* child = activeChild()) {
-            // The active settings window's command of that name; a window
-            // without it ignores the key.
-            QMetaObject::invokeMethod(child, row.childCommand, Qt::DirectConnection);
-            return;
-        }
-        if (key == QLatin1String("New"))
-            mNew_Click();
-        else if (key == QLatin1String("Open"))
-            mOpen_Click();
-        else if (key == QLatin1String("Upload"))
-            mUpload_Click();
+    if (platform::Form* child = activeChild()) {
+        // The active settings window's command behind the key; a window
+        // without it, and any other child, ignores the key.
+        if (auto* settings = qobject_cast<SettingsForm*>(child))
+            settings->runToolCommand(key);
         return;
+    }
+    switch (key) {
+    case ToolKey::New: mNew_Click(); break;
+    case ToolKey::Open: mOpen_Click(); break;
+    case ToolKey::Upload: mUpload_Click(); break;
+    default: break;
     }
 }
 
-QMdiSubWindow* frmMDI::addChild(platform::Form* child, bool maximized)
+void frmMDI::addChild(platform::Form* child, bool maximized)
 {
     auto* sub = new QMdiSubWindow(m_mdi);
     sub->setProperty("varnForm", true);
-    sub->setWidget(child);
+    // A window shown maximized keeps its own layout and scrolls when the
+    // main window is smaller than it.
+    if (maximized)
+        sub->setWidget(new platform::FormScrollFrame(child));
+    else
+        sub->setWidget(child);
     sub->setAttribute(Qt::WA_DeleteOnClose);
+    connect(child, &QWidget::windowTitleChanged, this, &frmMDI::updateCaption);
     if (maximized)
         sub->setWindowFlags(Qt::SubWindow | Qt::FramelessWindowHint);
     m_mdi->addSubWindow(sub);
@@ -327,7 +316,7 @@ QMdiSubWindow* frmMDI::addChild(platform::Form* child, bool maximized)
     else
         sub->show();
     m_mdi->setActiveSubWindow(sub);
-    return sub;
+    updateCaption();
 }
 
 platform::Form* frmMDI::activeChild() const
@@ -335,23 +324,36 @@ platform::Form* frmMDI::activeChild() const
     QMdiSubWindow* sub = m_mdi->activeSubWindow();
     if (!sub || !sub->isVisible())
         return nullptr;
-    return qobject_cast<platform::Form*>(sub->widget());
+    return platform::formOf(sub);
 }
 
 QList<platform::Form*> frmMDI::children() const
 {
     QList<platform::Form*> out;
     for (QMdiSubWindow* sub : m_mdi->subWindowList())
-        if (auto* f = qobject_cast<platform::Form*>(sub->widget()))
+        if (platform::Form* f = platform::formOf(sub))
             out << f;
     return out;
+}
+
+void frmMDI::updateCaption()
+{
+    // The program's caption, and while a child fills the area its caption
+    // in brackets, as an MDI program shows it. The sub-windows carry no
+    // title of their own, so nothing else writes this one.
+    QString title = QStringLiteral("VARN SET");
+    platform::Form* child = activeChild();
+    QMdiSubWindow* sub = platform::subWindowOf(child);
+    if (child && sub && sub->isMaximized() && !child->windowTitle().isEmpty())
+        title += QStringLiteral(" - [%1]").arg(child->windowTitle());
+    setWindowTitle(title);
 }
 
 void frmMDI::showChild(platform::Form* child)
 {
     if (!child)
         return;
-    auto* sub = qobject_cast<QMdiSubWindow*>(child->parentWidget());
+    QMdiSubWindow* sub = platform::subWindowOf(child);
     if (!sub) {
         child->show();
         return;
@@ -361,26 +363,19 @@ void frmMDI::showChild(platform::Form* child)
         sub->showMaximized();
     else
         sub->show();
-    if (frmMDI* m = instance())
-        m->m_mdi->setActiveSubWindow(sub);
+    m_mdi->setActiveSubWindow(sub);
 }
 
 void frmMDI::hideChild(platform::Form* child)
 {
     if (!child)
         return;
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(child->parentWidget()))
+    if (QMdiSubWindow* sub = platform::subWindowOf(child))
         sub->hide();
     else
         child->hide();
-    if (frmMDI* m = instance())
-        m->refreshMenuBar();
-}
-
-void frmMDI::setActiveChildCaption(const QString& caption)
-{
-    if (platform::Form* child = activeChild())
-        child->setWindowTitle(caption);
+    refreshMenuBar();
+    updateCaption();
 }
 
 void frmMDI::refreshMenuBar()
@@ -396,9 +391,10 @@ void frmMDI::refreshMenuBar()
 void frmMDI::onSubWindowActivated(QMdiSubWindow* sub)
 {
     refreshMenuBar();
+    updateCaption();
     if (!sub)
         return;
-    if (auto* f = qobject_cast<platform::Form*>(sub->widget()))
+    if (platform::Form* f = platform::formOf(sub))
         f->formActivate();
 }
 
@@ -455,49 +451,30 @@ void frmMDI::closeEvent(QCloseEvent* e)
     QApplication::closeAllWindows();
 }
 
-void frmMDI::mAbout_Click()
-{
-    frmAbout about(this);
-    platform::ui().execModal(about);
-}
+void frmMDI::mAbout_Click() { showAbout(this); }
 
 void frmMDI::mCommSetting_Click()
 {
-    {
-        frmCommSetup dlg(this);
-        platform::ui().execModal(dlg);
-    }
+    showCommSetup(this);
     fShowCommStatus();
+}
+
+void frmMDI::showAbout(QWidget* over)
+{
+    frmAbout about(over);
+    platform::ui().execModal(about);
+}
+
+void frmMDI::showCommSetup(QWidget* over)
+{
+    frmCommSetup dlg(over);
+    platform::ui().execModal(dlg);
 }
 
 void frmMDI::mQDHelp_Click()
 {
     const QString page = platform::fHelpPageName(platform::systemLangId());
     platform::fShowHelp(platform::joinPath(platform::programFolder(), page));
-}
-
-void fShowCommStatus()
-{
-    StatusBar1().setText(kPanelComm, QStringLiteral("COM%1 , %2").arg(nComPortNo).arg(sCommSettingText));
-    StatusBar1().setText(kPanelDevice,
-        QStringLiteral("Device ID(Hex) : ")
-            + QString::number(nDeviceID, 16).toUpper().rightJustified(2, QLatin1Char('0')));
-}
-
-void fLockUI(QWidget* form)
-{
-    if (frmMDI* m = frmMDI::instance())
-        for (int i = 1; i <= 12; ++i)
-            m->button(i)->setEnabled(false);
-    platform::setAllControlsEnabled(form, false);
-}
-
-void fUnlockUI(QWidget* form)
-{
-    platform::setAllControlsEnabled(form, true);
-    if (frmMDI* m = frmMDI::instance())
-        for (int i = 1; i <= 12; ++i)
-            m->button(i)->setEnabled(true);
 }
 
 } // namespace varn

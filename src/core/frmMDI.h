@@ -1,4 +1,5 @@
 #pragma once
+#include "base/main_window.h"
 #include "platform/form.h"
 
 #include <QMainWindow>
@@ -18,17 +19,11 @@ namespace varn {
 // The main window: an MDI parent with the menus, the keyed toolbar, the
 // four-panel status bar, and the public variables through which the
 // windows and modules tell each other what state the program is in.
-class frmMDI : public QMainWindow {
+// Its public variables (nLoadForm, bChange, ...) come from MdiState, and the
+// services the windows below it ask for from MainWindowServices.
+class frmMDI : public QMainWindow, public MdiState, public MainWindowServices {
     Q_OBJECT
 public:
-    // Public variables of the main window. They exist before the window
-    // does and outlive it.
-    static std::int16_t nLoadForm;           // settings window loaded: 1 third series, 2/3/4 timer/counter
-    static bool bChange;                     // settings changed since New, Open or the last Save
-    static std::int16_t nUpDownCompare;      // 0 upload, 1 download, 2 compare
-    static QString sCurrentMacType_Upload;   // family of the last upload: "J8", "J2", "J4", "J6" or ""
-    static bool bMonitorUnload;              // closing while the monitor window is active
-
     explicit frmMDI(QWidget* parent = nullptr);
     ~frmMDI() override;
 
@@ -46,20 +41,23 @@ public:
     QToolBar* Toolbar1 = nullptr;
     QAction* button(int index) const;
     QAction* button(const QString& key) const;
-    void Toolbar1_ButtonClick(const QString& key);
+    QAction* toolButton(ToolKey key) const override { return button(fToolIndex(key)); }
+    void setToolbarVisible(bool visible) override;
+    void Toolbar1_ButtonClick(ToolKey key);
 
     // Child windows.
     QMdiArea* mdiArea() const { return m_mdi; }
-    QMdiSubWindow* addChild(platform::Form* child, bool maximized);
-    platform::Form* activeChild() const;
+    void addChild(platform::Form* child, bool maximized) override;
+    platform::Form* activeChild() const override;
     QList<platform::Form*> children() const;
     // Shows or hides a child window (its frame in the MDI area).
-    static void showChild(platform::Form* child);
-    static void hideChild(platform::Form* child);
-    // The active child's caption.
-    void setActiveChildCaption(const QString& caption);
+    void showChild(platform::Form* child) override;
+    void hideChild(platform::Form* child) override;
     // Shows the main window's own menus, or the active child's.
-    void refreshMenuBar();
+    void refreshMenuBar() override;
+
+    void showAbout(QWidget* over) override;
+    void showCommSetup(QWidget* over) override;
 
     // Menu items.
     QMenu* mFile = nullptr;
@@ -79,13 +77,13 @@ public:
     QLabel* statusPanel(int panel) const;
 
 public slots:
-    void mExit_Click();
-    void mAbout_Click();
-    void mCommSetting_Click();
-    void mQDHelp_Click();
-    void mNew_Click();
-    void mOpen_Click();
-    void mUpload_Click();
+    void mExit_Click() override;
+    void mAbout_Click() override;
+    void mCommSetting_Click() override;
+    void mQDHelp_Click() override;
+    void mNew_Click() override;
+    void mOpen_Click() override;
+    void mUpload_Click() override;
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -96,6 +94,9 @@ private:
     void buildToolbar();
     void buildStatusBar();
     void onSubWindowActivated(QMdiSubWindow* sub);
+    // The main window's caption: "VARN SET", with the active settings
+    // window's caption while it fills the area.
+    void updateCaption();
 
     QMdiArea* m_mdi = nullptr;
     QVector<QAction*> m_buttons; // index 1..12
@@ -104,15 +105,5 @@ private:
     bool m_closing = false;
 };
 
-// The main window's status-bar text of the communication settings.
-void fShowCommStatus();
-
-// Disables (enables) toolbar buttons 1..12 and every control of `form`;
-// failures of single controls are ignored, earlier states are not kept.
-void fLockUI(QWidget* form);
-void fUnlockUI(QWidget* form);
-
-// The picture of the image list by key ("KP_OFF", "New", ...).
-QIcon fImageList1(const QString& key);
 
 } // namespace varn

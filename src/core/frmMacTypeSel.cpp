@@ -1,7 +1,8 @@
 #include "core/frmMacTypeSel.h"
 
-#include "core/shared_state.h"
-#include "link/device_identity.h"
+#include "base/shared_state.h"
+#include "base/identity.h"
+#include "base/type_names.h"
 #include "platform/strings.h"
 #include "platform/twips.h"
 
@@ -11,22 +12,6 @@
 #include <QVBoxLayout>
 
 namespace varn {
-
-namespace {
-const char* const kTypeNames[4] = {
-    "QD - Pro630C  /  830C  /  930C",
-    "QD-Pro610 / 810 / 910",
-    "QD-Pro620 / 820 / 920",
-    "VARN - 3",
-};
-} // namespace
-
-QString fMacTypeName(int instrumentType)
-{
-    if (instrumentType < 1 || instrumentType > 4)
-        return {};
-    return QString::fromLatin1(kTypeNames[instrumentType - 1]);
-}
 
 frmMacTypeSel::frmMacTypeSel(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
@@ -38,7 +23,7 @@ frmMacTypeSel::frmMacTypeSel(QWidget* parent)
     Frame1 = new QGroupBox(this);
     auto* frameLayout = new QVBoxLayout(Frame1);
     for (int i = 0; i < 4; ++i) {
-        grpType[i] = new platform::OptionButton(QString::fromLatin1(kTypeNames[i]), Frame1);
+        grpType[i] = new platform::OptionButton(fMacTypeName(i + 1), Frame1);
         grpType[i]->onClick = [this, i] { grpType_Click(i); };
         frameLayout->addWidget(grpType[i]);
         if (i != 3)

@@ -8,10 +8,6 @@ class QPushButton;
 
 namespace varn {
 
-// The name of instrument type 1..4 as the machine-type dialog shows it; ""
-// for any other type. The same in every language.
-QString fMacTypeName(int instrumentType);
-
 // The machine-type dialog of New. Of its four types only "VARN - 3" is
 // offered.
 class frmMacTypeSel : public QDialog {

@@ -1,15 +1,15 @@
 // New, Open and Upload of the main window: the three ways a settings window
-// comes into being.
-#include "core/errors.h"
+// comes into being. Each reaches the family's window through the family
+// seam only.
+#include "base/errors.h"
+#include "base/identity.h"
+#include "base/savefile_all.h"
+#include "base/shared_state.h"
+#include "base/type_names.h"
 #include "core/frmMDI.h"
 #include "core/frmMacTypeSel.h"
-#include "core/savefile_all.h"
-#include "core/settings_routing.h"
-#include "core/shared_state.h"
-#include "core/transfer_entry.h"
-#include "editor_third_series/third_series.h"
-#include "editor_timer_counter/frmModeSetting_J4.h"
-#include "link/device_identity.h"
+#include "editor_common/settings_family.h"
+#include "editor_common/settings_routing.h"
 #include "platform/folders.h"
 #include "platform/strings.h"
 #include "platform/ui_seam.h"
@@ -24,46 +24,11 @@ namespace {
 
 void setProgress(int stringId) { StatusBar1().setText(kPanelProgress, platform::LoadResString(stringId)); }
 
-void showFunctionItems(frmModeSetting_J4* w, bool timerItems, bool counterItems)
+// Loads an image into its family's window; a family that is not part of the
+// program refuses it with the caller's code.
+std::int16_t runLoader(SettingsFamily* family, const SettingsImage& image, std::int16_t code)
 {
-    if (!w)
-        return;
-    for (int i = 0; i < 9; ++i)
-        if (w->mFuncModeSelect[i])
-            w->mFuncModeSelect[i]->setVisible(i < 3 ? timerItems : counterItems);
-}
-
-void setButtons(const ImageRoute& route)
-{
-    frmMDI* m = frmMDI::instance();
-    if (!m)
-        return;
-    for (int i : { 4, 7, 9, 10, 11 })
-        m->button(i)->setVisible(true);
-    m->button(12)->setVisible(route.loader == ImageLoader::ThirdSeries);
-}
-
-std::int16_t runLoader(const ImageRoute& route, const SettingsImage& image, std::int16_t code)
-{
-    switch (route.loader) {
-    case ImageLoader::ThirdSeries: return fLoadSetting_J8(image, code);
-    case ImageLoader::TimerSet: return fLoadSetting_J2(image, code);
-    case ImageLoader::CounterSet: return fLoadSetting_J4(image, code);
-    case ImageLoader::None: break;
-    }
-    return code;
-}
-
-// A refused image leaves no half-loaded window behind and no save
-// question about it.
-void dropRefusedWindow(const ImageRoute& route)
-{
-    if (route.loader == ImageLoader::ThirdSeries) {
-        fCloseThirdSeriesWindow();
-        return;
-    }
-    if (frmModeSetting_J4* w = frmModeSetting_J4::instance())
-        w->unloadSilently();
+    return family ? family->loadImage(image, code) : code;
 }
 
 } // namespace
@@ -76,29 +41,11 @@ void frmMDI::mNew_Click()
     }
     if (!bMacTypeSelOK)
         return;
-    switch (nMacTypeCode) {
-    case 522: {
-        frmModeSetting_J4* w = frmModeSetting_J4::showWindow();
-        showFunctionItems(w, true, false);
-        w->mFuncModeSelect_Click(0);
-        break;
-    }
-    case 778: {
-        frmModeSetting_J4* w = frmModeSetting_J4::showWindow();
-        showFunctionItems(w, false, true);
-        w->mFuncModeSelect_Click(3);
-        break;
-    }
-    case 1034: {
-        frmModeSetting_J4* w = frmModeSetting_J4::showWindow();
-        showFunctionItems(w, true, true);
-        w->mFuncModeSelect_Click(0);
-        break;
-    }
-    default:
-        // The third series is never offered by the dialog.
+    // The third series is never offered by the dialog.
+    SettingsFamily* family = fFamilyForModelCode(nMacTypeCode);
+    if (!family || nMacTypeCode == fModelCode(kTypeThirdSeries))
         return;
-    }
+    family->newSettings();
     bChange = false;
     bHasFileName = false;
     setProgress(249);
@@ -134,30 +81,25 @@ void frmMDI::mOpen_Click()
         fail(nErrCode);
         return;
     }
-    const ImageRoute route = fRouteOpenedImage(nSettingImage);
-    if (route.code != 0) {
-        nErrCode = route.code;
-        fail(route.code);
+    const ImageEnvelope envelope = fCheckImageEnvelope(nSettingImage);
+    if (envelope.code != 0) {
+        nErrCode = envelope.code;
+        fail(envelope.code);
         return;
     }
-    nMacTypeCode = route.macTypeCode;
-    nErrCode = runLoader(route, nSettingImage, kErrOpenFile);
+    nMacTypeCode = envelope.macTypeCode;
+    SettingsFamily* family = fFamilyForModelCode(nMacTypeCode);
+    nErrCode = runLoader(family, nSettingImage, kErrOpenFile);
     if (nErrCode != 0) {
-        dropRefusedWindow(route);
         fail(nErrCode);
         return;
     }
-    if (route.loader != ImageLoader::ThirdSeries) {
-        frmModeSetting_J4* w = frmModeSetting_J4::instance();
-        showFunctionItems(w, route.timerItems, route.counterItems);
-        if (w) {
-            w->sFileName = path;
-            w->setWindowTitle(fFileTitle(path));
-        }
+    if (SettingsForm* w = family->window()) {
+        w->setDocument(path);
+        fShowSettingsWindowButtons(true, w->offersToolCommand(ToolKey::PowerSaving));
     }
-    nLoadForm = route.loadForm;
-    StatusBar1().setText(kPanelModel, fMacTypeName(route.macTypeCode >> 8));
-    setButtons(route);
+    nLoadForm = static_cast<std::int16_t>(nMacTypeCode >> 8);
+    StatusBar1().setText(kPanelModel, fMacTypeName(nMacTypeCode >> 8));
     setProgress(249);
     bHasFileName = true;
     bChange = false;
@@ -176,25 +118,19 @@ void frmMDI::mUpload_Click()
     fShowProgressWindow();
     fUnlockUI(this);
 
-    const ImageRoute route = fRouteUploadedRecord(sCurrentMacType_Upload, nUploadBuf);
-    if (route.loader == ImageLoader::None)
+    const int macTypeCode = fModelCodeOfUploadFamily(sCurrentMacType_Upload);
+    SettingsFamily* family = fFamilyForModelCode(macTypeCode);
+    if (!family)
         return;
-    nMacTypeCode = route.macTypeCode;
-    const std::int16_t r = runLoader(route, nUploadBuf, kErrUpload);
+    nMacTypeCode = macTypeCode;
+    const std::int16_t r = family->loadImage(nUploadBuf, kErrUpload);
     if (r != 0) {
-        dropRefusedWindow(route);
         fShowErrMsg(r);
         return;
     }
-    fRefreshModeForm(route.refreshMode);
-    if (route.loader != ImageLoader::ThirdSeries) {
-        frmModeSetting_J4* w = frmModeSetting_J4::instance();
-        showFunctionItems(w, route.timerItems, route.counterItems);
-        if (w) {
-            w->sFileName.clear();
-            w->setWindowTitle(QStringLiteral("Unknown01.kvz"));
-        }
-    }
+    fRefreshModeForm(family->refreshModeAfterLoad());
+    if (SettingsForm* w = family->window())
+        w->setDocument(QString());
     bChange = true;
     bHasFileName = false;
 }

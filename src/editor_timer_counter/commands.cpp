@@ -2,56 +2,19 @@
 // closing. The main window's toolbar calls the public ones by name while
 // this window is the active child.
 #include "editor_timer_counter/frmModeSetting_J4.h"
+#include "editor_timer_counter/timer_counter_family.h"
 
-#include "core/errors.h"
-#include "core/frmAbout.h"
-#include "core/frmCommSetup.h"
-#include "core/frmMDI.h"
-#include "core/savefile_all.h"
-#include "core/shared_state.h"
+#include "base/errors.h"
+#include "base/main_window.h"
+#include "base/savefile_all.h"
+#include "editor_common/save_prompt.h"
+#include "base/shared_state.h"
 #include "platform/strings.h"
 #include "platform/ui_seam.h"
 
 #include <QAction>
 
 namespace varn {
-
-namespace {
-
-void showSaveMessage(int stringId)
-{
-    platform::ui().message(platform::LoadResString(stringId), QStringLiteral("Save"), platform::MsgIcon::None,
-        platform::MsgButtons::Ok);
-}
-
-void setProgress(int stringId) { StatusBar1().setText(kPanelProgress, platform::LoadResString(stringId)); }
-
-// Save and Save As. The image holds the set of the current function only.
-void saveSettings(frmModeSetting_J4* w, bool askForName)
-{
-    // With no function chosen the image is refused (15): Open would refuse
-    // whatever was written.
-    const std::int16_t built = w->BuildSettingImage();
-    if (built != 0) {
-        fShowErrMsg(built);
-        setProgress(253);
-        return;
-    }
-    const bool toKnownFile = !askForName && bHasFileName && !w->sFileName.isEmpty();
-    const int written = toKnownFile ? fWriteFile(w->sFileName, nSettingImage, w) : fSaveFileAs(nSettingImage, w);
-    if (written != 0) {
-        showSaveMessage(253);
-        setProgress(253);
-        return;
-    }
-    if (!toKnownFile && bSaveCancelled)
-        return;
-    showSaveMessage(252);
-    setProgress(252);
-    frmMDI::bChange = false;
-}
-
-} // namespace
 
 // ---------------------------------------------------------------------
 // Commands that close the window and go on in the main window. The close
@@ -62,7 +25,7 @@ void frmModeSetting_J4::mNew_Click()
 {
     unload();
     if (!bUnloadCancelled)
-        if (frmMDI* m = frmMDI::instance())
+        if (MainWindowServices* m = fMainWindow())
             m->mNew_Click();
 }
 
@@ -70,7 +33,7 @@ void frmModeSetting_J4::mOpenSetting_Click()
 {
     unload();
     if (!bUnloadCancelled)
-        if (frmMDI* m = frmMDI::instance())
+        if (MainWindowServices* m = fMainWindow())
             m->mOpen_Click();
 }
 
@@ -78,7 +41,7 @@ void frmModeSetting_J4::mUpload_Click()
 {
     unload();
     if (!bUnloadCancelled)
-        if (frmMDI* m = frmMDI::instance())
+        if (MainWindowServices* m = fMainWindow())
             m->mUpload_Click();
 }
 
@@ -86,7 +49,7 @@ void frmModeSetting_J4::mClose_Click() { unload(); }
 
 void frmModeSetting_J4::mExit_Click()
 {
-    if (frmMDI* m = frmMDI::instance())
+    if (MainWindowServices* m = fMainWindow())
         m->mExit_Click();
 }
 
@@ -94,9 +57,9 @@ void frmModeSetting_J4::mExit_Click()
 // Save and Save As.
 // ---------------------------------------------------------------------
 
-void frmModeSetting_J4::mSaveSetting_Click() { saveSettings(this, false); }
+void frmModeSetting_J4::mSaveSetting_Click() { fSaveSettings(this, false); }
 
-void frmModeSetting_J4::mSaveAs_Click() { saveSettings(this, true); }
+void frmModeSetting_J4::mSaveAs_Click() { fSaveSettings(this, true); }
 
 // ---------------------------------------------------------------------
 // Transfers and monitoring. They need the progress window and the monitor
@@ -120,14 +83,10 @@ void frmModeSetting_J4::fSetKeyProtect(bool on, bool userChange)
     // The byte is part of the settings file, so the operator's switch is an
     // edit; a loader restoring it from an image is not.
     if (userChange && nKeyProtect != value)
-        frmMDI::bChange = true;
+        MdiState::bChange = true;
     nKeyProtect = value;
     mKP->setChecked(on);
-    if (frmMDI* m = frmMDI::instance()) {
-        QAction* kp = m->button(11);
-        kp->setIcon(fImageList1(on ? QStringLiteral("KP_ON") : QStringLiteral("KP_OFF")));
-        kp->setChecked(on);
-    }
+    fShowKeyProtectButton(on);
 }
 
 // ---------------------------------------------------------------------
@@ -136,23 +95,55 @@ void frmModeSetting_J4::fSetKeyProtect(bool on, bool userChange)
 
 void frmModeSetting_J4::mCommSetting_Click()
 {
-    {
-        frmCommSetup dlg(this);
-        platform::ui().execModal(dlg);
-    }
+    if (MainWindowServices* m = fMainWindow())
+        m->showCommSetup(this);
     fShowCommStatus();
 }
 
 void frmModeSetting_J4::mAbout_Click()
 {
-    frmAbout about(this);
-    platform::ui().execModal(about);
+    if (MainWindowServices* m = fMainWindow())
+        m->showAbout(this);
 }
 
 void frmModeSetting_J4::mQDHelp_Click()
 {
-    if (frmMDI* m = frmMDI::instance())
+    if (MainWindowServices* m = fMainWindow())
         m->mQDHelp_Click();
 }
+
+// ---------------------------------------------------------------------
+// The family seam: the toolbar's keys and the family this window serves.
+// ---------------------------------------------------------------------
+
+bool frmModeSetting_J4::runToolCommand(ToolKey key)
+{
+    switch (key) {
+    case ToolKey::New: mNew_Click(); return true;
+    case ToolKey::Open: mOpenSetting_Click(); return true;
+    case ToolKey::Save: mSaveSetting_Click(); return true;
+    case ToolKey::Upload: mUpload_Click(); return true;
+    case ToolKey::Download: mDownload_Click(); return true;
+    case ToolKey::MonitorStart: mMonitoring_Click(); return true;
+    case ToolKey::KP: mKP_Click(); return true;
+    default: return false; // no power saving in this family
+    }
+}
+
+bool frmModeSetting_J4::offersToolCommand(ToolKey key) const
+{
+    switch (key) {
+    case ToolKey::New:
+    case ToolKey::Open:
+    case ToolKey::Save:
+    case ToolKey::Upload:
+    case ToolKey::Download:
+    case ToolKey::MonitorStart:
+    case ToolKey::KP: return true;
+    default: return false;
+    }
+}
+
+SettingsFamily& frmModeSetting_J4::family() const { return fTimerCounterFamily(); }
 
 } // namespace varn

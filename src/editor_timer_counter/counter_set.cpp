@@ -6,7 +6,7 @@
 // output-time rows, negative set values, set-value layouts, diagrams).
 #include "editor_timer_counter/frmModeSetting_J4.h"
 
-#include "core/frmMDI.h"
+#include "base/main_window.h"
 
 #include <QCoreApplication>
 
@@ -50,7 +50,7 @@ constexpr int kSubOffset = 8;
 void markIfChanged(int value, std::uint8_t byte)
 {
     if (value != byte)
-        frmMDI::bChange = true;
+        MdiState::bChange = true;
 }
 
 bool allZero(const DigitLabelEditor* row)
@@ -376,14 +376,14 @@ void followInputMode(platform::ListBox* outputList, std::uint8_t outputByte, int
         // Guard against a list that already holds the Up/Down codes.
         if (outputList->listCount() == 8)
             for (int i = 0; i < upDownOutputs().size(); ++i)
-                frmModeSetting_J4::fListInsertItem(outputList, 8 + i, upDownOutputs().at(i));
+                fListInsertItem(outputList, 8 + i, upDownOutputs().at(i));
     } else if (isUpDown(oldInput) && !isUpDown(newInput)) {
         // Leaving Up/Down: first bring the output down to "7 : A", whose
         // handler runs with the old input, then drop codes 8..11.
         if (outputByte > 7)
             outputList->setListIndex(7);
         for (int i = 11; i >= 8; --i)
-            frmModeSetting_J4::fListRemoveItem(outputList, i);
+            fListRemoveItem(outputList, i);
     }
 }
 

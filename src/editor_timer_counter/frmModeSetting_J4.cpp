@@ -1,10 +1,11 @@
 #include "editor_timer_counter/frmModeSetting_J4.h"
 
-#include "core/errors.h"
-#include "core/frmMDI.h"
-#include "core/frmMacTypeSel.h"
-#include "core/savefile_all.h"
-#include "core/shared_state.h"
+#include "base/errors.h"
+#include "base/main_window.h"
+#include "base/type_names.h"
+#include "base/savefile_all.h"
+#include "base/shared_state.h"
+#include "editor_common/save_prompt.h"
 #include "platform/strings.h"
 #include "platform/twips.h"
 #include "platform/ui_seam.h"
@@ -183,7 +184,7 @@ frmModeSetting_J4* frmModeSetting_J4::showWindow()
     if (!g_window) {
         g_window = new frmModeSetting_J4();
         g_window->Form_Load();
-        if (frmMDI* mdi = frmMDI::instance()) {
+        if (MainWindowServices* mdi = fMainWindow()) {
             mdi->addChild(g_window, true);
         } else {
             g_window->setAttribute(Qt::WA_DeleteOnClose);
@@ -191,15 +192,10 @@ frmModeSetting_J4* frmModeSetting_J4::showWindow()
             g_window->Form_Activate();
         }
     } else {
-        frmMDI::showChild(g_window);
+        if (MainWindowServices* mdi = fMainWindow())
+            mdi->showChild(g_window);
     }
     return g_window;
-}
-
-void frmModeSetting_J4::unloadSilently()
-{
-    frmMDI::bChange = false;
-    unload();
 }
 
 int frmModeSetting_J4::instrumentType() { return (nMacTypeCode >> 8) & 0xFF; }
@@ -575,7 +571,7 @@ void frmModeSetting_J4::wireHandlers()
             // The operator's switch changes what a settings file would
             // hold (its function byte).
             if (nFuncMode != before)
-                frmMDI::bChange = true;
+                MdiState::bChange = true;
             // A checkable item toggles itself when clicked; the marks
             // follow the configuration only.
             for (int j = 0; j < 9; ++j)
@@ -679,33 +675,29 @@ void frmModeSetting_J4::Form_Load()
     switch (instrumentType()) {
     case 2:
         SetDefaults_J2();
-        frmMDI::nLoadForm = 2;
+        MdiState::nLoadForm = 2;
         LoadCaptions_J2();
         break;
     case 3:
         SetDefaults_J4();
-        frmMDI::nLoadForm = 3;
+        MdiState::nLoadForm = 3;
         LoadCaptions_J4();
         break;
     case 4:
         SetDefaults_J2();
         SetDefaults_J4();
-        frmMDI::nLoadForm = 4;
+        MdiState::nLoadForm = 4;
         LoadCaptions_J2();
         LoadCaptions_J4();
         break;
     default: break;
     }
     // The defaults' handlers may have marked changes; a fresh window has none.
-    frmMDI::bChange = false;
+    MdiState::bChange = false;
     bHasFileName = false;
     nFuncMode = -1;
 
-    if (frmMDI* m = frmMDI::instance()) {
-        for (int i : { 4, 7, 9, 10, 11 })
-            m->button(i)->setVisible(true);
-        m->button(12)->setVisible(false);
-    }
+    fShowSettingsWindowButtons(true, false);
     // Off, with the menu tick and the toolbar button's state and picture to
     // match (a window closed before may have left them on).
     fSetKeyProtect(false);
@@ -713,8 +705,8 @@ void frmModeSetting_J4::Form_Load()
 
 void frmModeSetting_J4::Form_Activate()
 {
-    if (frmMDI* m = frmMDI::instance())
-        m->Toolbar1->setVisible(true);
+    if (MainWindowServices* m = fMainWindow())
+        m->setToolbarVisible(true);
     const QString name = fMacTypeName(instrumentType());
     if (!name.isEmpty())
         StatusBar1().setText(kPanelModel, name);
@@ -722,54 +714,16 @@ void frmModeSetting_J4::Form_Activate()
 
 void frmModeSetting_J4::Form_QueryUnload(bool& Cancel)
 {
-    bUnloadCancelled = false;
-    if (frmMDI::bMonitorUnload)
-        return;
-    if (!frmMDI::bChange)
-        return;
-    const auto keep = [&] {
+    bUnloadCancelled = fAskToSaveOnClose(this);
+    if (bUnloadCancelled)
         Cancel = true;
-        bUnloadCancelled = true;
-    };
-    const QString title = QStringLiteral("Save");
-    const auto answer = platform::ui().message(platform::LoadResString(251), title, platform::MsgIcon::Question,
-        platform::MsgButtons::YesNoCancel);
-    if (answer == platform::MsgResult::Cancel) {
-        keep();
-        return;
-    }
-    if (answer != platform::MsgResult::Yes)
-        return;
-
-    // Yes saves exactly what Save would save.
-    const std::int16_t built = BuildSettingImage();
-    if (built != 0) {
-        fShowErrMsg(built);
-        keep();
-        return;
-    }
-    const bool toKnownFile = bHasFileName && !sFileName.isEmpty();
-    const int written = toKnownFile ? fWriteFile(sFileName, nSettingImage, this) : fSaveFileAs(nSettingImage, this);
-    if (written != 0) {
-        platform::ui().message(
-            platform::LoadResString(253), title, platform::MsgIcon::None, platform::MsgButtons::Ok);
-        keep();
-        return;
-    }
-    if (!toKnownFile && bSaveCancelled) {
-        keep();
-        return;
-    }
-    platform::ui().message(platform::LoadResString(252), title, platform::MsgIcon::None, platform::MsgButtons::Ok);
 }
 
 void frmModeSetting_J4::Form_Unload()
 {
     StatusBar1().setText(kPanelModel, QString());
     StatusBar1().setText(kPanelProgress, QString());
-    if (frmMDI* m = frmMDI::instance())
-        for (int i : { 4, 7, 9, 10, 11 })
-            m->button(i)->setVisible(false);
+    fShowSettingsWindowButtons(false, false);
 }
 
 bool frmModeSetting_J4::queryUnload()
@@ -800,41 +754,6 @@ std::int16_t frmModeSetting_J4::BuildSettingImage()
     }
     nErrCode = nFuncMode > 2 ? fSaveSetting_J4() : fSaveSetting_J2();
     return static_cast<std::int16_t>(nErrCode);
-}
-
-void frmModeSetting_J4::fStoreListChoice(const platform::ListBox* list, std::uint8_t& byte)
-{
-    const int p = list->listIndex();
-    if (p < 0)
-        return;
-    if (p != byte)
-        frmMDI::bChange = true;
-    byte = static_cast<std::uint8_t>(p);
-}
-
-void frmModeSetting_J4::fListRemoveItem(platform::ListBox* list, int index)
-{
-    if (!list || index < 0 || index >= list->count())
-        return;
-    const int selected = list->currentIndex();
-    const QSignalBlocker quiet(list);
-    list->removeItem(index);
-    if (selected == index)
-        list->setCurrentIndex(-1);
-}
-
-void frmModeSetting_J4::fListInsertItem(platform::ListBox* list, int index, const QString& entry)
-{
-    if (!list)
-        return;
-    const int selected = list->currentIndex();
-    const QSignalBlocker quiet(list);
-    list->insertItem(index, entry);
-    // The selection stays with the entry it was on.
-    if (selected < 0)
-        list->setCurrentIndex(-1);
-    else if (index <= selected)
-        list->setCurrentIndex(selected + 1);
 }
 
 } // namespace varn

@@ -16,10 +16,11 @@
 //   settings_body_j2.cpp        timer-set settings image
 //   settings_body_j4.cpp        counter-set settings image
 //   commands.cpp                the window's commands
-#include "core/settings_form.h"
-#include "core/shared_state.h"
-#include "editor_timer_counter/DigitLabelEditor.h"
-#include "editor_timer_counter/ImageControl.h"
+#include "editor_common/settings_form.h"
+#include "base/shared_state.h"
+#include "editor_common/DigitLabelEditor.h"
+#include "editor_common/ImageControl.h"
+#include "editor_common/list_helpers.h"
 #include "platform/controls.h"
 
 #include <QAction>
@@ -42,15 +43,18 @@ public:
     // current nMacTypeCode) and shows it as the active child, maximized.
     static frmModeSetting_J4* showWindow();
 
-    // Closes the window without the save prompt (a refused Open or Upload).
-    void unloadSilently();
-
     // True when the last close request kept the window open. Readable
     // after the window has closed.
     static bool bUnloadCancelled;
 
     // The instrument type being edited: the high byte of nMacTypeCode.
     static int instrumentType();
+
+    // The family seam.
+    SettingsFamily& family() const override;
+    bool runToolCommand(ToolKey key) override;
+    bool offersToolCommand(ToolKey key) const override;
+    std::int16_t buildSettingImage() override { return BuildSettingImage(); }
 
     // ================================================================
     // Menus
@@ -254,14 +258,6 @@ public:
     // Save does: the counter set's writer for functions 3..8, else the
     // timer set's. Its result code.
     std::int16_t BuildSettingImage();
-    // Removes or inserts a list entry without running the list's handler;
-    // removing the selected entry leaves the list without a selection.
-    // Stores a list's position in its option byte and marks the settings
-    // changed when the position differs from the stored byte; a list
-    // without a selection stores nothing.
-    static void fStoreListChoice(const platform::ListBox* list, std::uint8_t& byte);
-    static void fListRemoveItem(platform::ListBox* list, int index);
-    static void fListInsertItem(platform::ListBox* list, int index, const QString& entry);
 
 public slots:
     // ================================================================
@@ -447,7 +443,7 @@ std::int16_t fSaveSetting_J4();
 std::int16_t fLoadSetting_J4(const SettingsImage& image, std::int16_t code);
 
 // ====================================================================
-// Refresh after a transfer (src/transfer/refresh.cpp)
+// Refresh after a transfer (refresh.cpp)
 // ====================================================================
 // Re-derives the dependent controls of this window from its settings:
 // 1 the timer functions, 2 the counter functions, 3 by the current

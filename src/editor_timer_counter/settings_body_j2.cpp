@@ -15,8 +15,9 @@
 // positions are written and read whatever the current function is.
 #include "editor_timer_counter/frmModeSetting_J4.h"
 
-#include "core/errors.h"
-#include "core/settings_routing.h"
+#include "base/errors.h"
+#include "editor_common/image_codec.h"
+#include "editor_common/settings_routing.h"
 
 
 namespace varn {
@@ -26,8 +27,8 @@ namespace {
 using ListMember = platform::ListBox* frmModeSetting_J4::*;
 using RowMember = DigitLabelEditor* frmModeSetting_J4::*;
 
-constexpr std::size_t kPosKeyProtect = 13;
-constexpr std::size_t kPosFunction = 31;
+constexpr int kPosKeyProtect = 13;
+constexpr int kPosFunction = 31;
 
 // An option position: its list, its byte and how many entries the list has.
 struct OptionCell {
@@ -107,14 +108,11 @@ const Block kBlocks[] = {
     block(kTwoStageLists, kTwoStageRows),
 };
 
-bool isDigit(std::uint8_t c) { return c >= '0' && c <= '9'; }
-
-// The first character of the decimal text of a value: the digit itself
-// for 0..9, "-" for a negative one.
-std::uint8_t firstDecimalChar(int value) { return static_cast<std::uint8_t>(QString::number(value).at(0).toLatin1()); }
-
 // A list position stored as a digit that names one of the list's entries.
-bool namesEntry(std::uint8_t c, int entries) { return isDigit(c) && c - '0' < entries; }
+bool namesEntry(const SettingsImage& image, std::size_t pos, int entries)
+{
+    return fWithin(fDecimalCell(image, static_cast<int>(pos)), 0, entries - 1);
+}
 
 // Whether the image holds only what the body's layout allows, so that it
 // can be applied whole: a function 0..2, option digits that name existing
@@ -127,19 +125,18 @@ bool fIsLoadable(const SettingsImage& image)
     if (function < '0' || function > '2')
         return false;
     for (const OptionCell& o : kCommon)
-        if (!namesEntry(image[o.pos], o.entries))
+        if (!namesEntry(image, o.pos, o.entries))
             return false;
     if (image[kPosKeyProtect] != '0' && image[kPosKeyProtect] != '1')
         return false;
     for (const Block& b : kBlocks) {
         for (std::size_t i = 0; i < b.listCount; ++i)
-            if (!namesEntry(image[b.lists[i].pos], b.lists[i].entries))
+            if (!namesEntry(image, b.lists[i].pos, b.lists[i].entries))
                 return false;
         for (std::size_t r = 0; r < b.rowCount; ++r) {
             const ValueCell& v = b.rows[r];
-            for (std::size_t k = 0; k < 6; ++k)
-                if (!isDigit(image[v.pos + k]))
-                    return false;
+            if (!fDigitCells(image, static_cast<int>(v.pos), 6))
+                return false;
             if (v.rangePos != 0) {
                 const std::uint8_t range = image[v.rangePos];
                 if ((range == '3' || range == '6') && image[v.pos + 4] > '5')
@@ -162,9 +159,7 @@ bool applyList(frmModeSetting_J4* w, const OptionCell& o, const SettingsImage& i
 
 void applyRow(frmModeSetting_J4* w, const ValueCell& v, const SettingsImage& image)
 {
-    DigitLabelEditor* row = w->*v.row;
-    for (std::size_t k = 0; k < 6; ++k)
-        row->setCaption(static_cast<int>(k), QString(QChar(image[v.pos + k])));
+    fLoadRowCells(image, static_cast<int>(v.pos), w->*v.row);
 }
 
 // The list handlers ran while the image's captions were not yet in their
@@ -197,21 +192,15 @@ std::int16_t fSaveSetting_J2()
         return kErrSaveFile;
 
     for (const OptionCell& o : kCommon)
-        nSettingImage[o.pos] = firstDecimalChar(*o.byte);
-    nSettingImage[kPosKeyProtect] = firstDecimalChar(nKeyProtect);
-    nSettingImage[kPosFunction] = firstDecimalChar(nFuncMode);
+        fPutDecimalCell(nSettingImage, static_cast<int>(o.pos), *o.byte);
+    fPutDecimalCell(nSettingImage, kPosKeyProtect, nKeyProtect);
+    fPutDecimalCell(nSettingImage, kPosFunction, nFuncMode);
     for (const Block& b : kBlocks) {
         for (std::size_t i = 0; i < b.listCount; ++i)
-            nSettingImage[b.lists[i].pos] = firstDecimalChar(*b.lists[i].byte);
-        for (std::size_t r = 0; r < b.rowCount; ++r) {
-            const DigitLabelEditor* row = w->*b.rows[r].row;
-            for (std::size_t k = 0; k < 6; ++k) {
-                const QString c = row->caption(static_cast<int>(k));
-                if (c.isEmpty())
-                    return kErrSaveFile;
-                nSettingImage[b.rows[r].pos + k] = static_cast<std::uint8_t>(c.at(0).unicode() & 0xFF);
-            }
-        }
+            fPutDecimalCell(nSettingImage, static_cast<int>(b.lists[i].pos), *b.lists[i].byte);
+        for (std::size_t r = 0; r < b.rowCount; ++r)
+            if (!fPutRowCells(nSettingImage, static_cast<int>(b.rows[r].pos), w->*b.rows[r].row))
+                return kErrSaveFile;
     }
     return 0;
 }

@@ -9,8 +9,9 @@
 // positions the body does not use hold "0".
 #include "editor_timer_counter/frmModeSetting_J4.h"
 
-#include "core/errors.h"
-#include "core/settings_routing.h"
+#include "base/errors.h"
+#include "editor_common/image_codec.h"
+#include "editor_common/settings_routing.h"
 
 #include <QCoreApplication>
 
@@ -55,39 +56,6 @@ constexpr int kDigits = DigitLabelEditor::kSeparator;
 // list positions 0..3.
 constexpr int kSubOffset = 8;
 
-// A decimal digit's value, -1 for any other character.
-int decimalAt(const SettingsImage& image, int pos)
-{
-    const std::uint8_t c = image[static_cast<std::size_t>(pos)];
-    return (c >= '0' && c <= '9') ? c - '0' : -1;
-}
-
-// An upper-case hexadecimal digit's value, -1 for any other character.
-int hexAt(const SettingsImage& image, int pos)
-{
-    const std::uint8_t c = image[static_cast<std::size_t>(pos)];
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
-bool within(int value, int lo, int hi) { return value >= lo && value <= hi; }
-
-// Six digit cells; element 0 may also hold "-" where the row is signed.
-bool digitsAt(const SettingsImage& image, int pos, bool signAllowed = false)
-{
-    for (int i = 0; i < kDigits; ++i) {
-        if (decimalAt(image, pos + i) >= 0)
-            continue;
-        if (i == 0 && signAllowed && image[static_cast<std::size_t>(pos)] == '-')
-            continue;
-        return false;
-    }
-    return true;
-}
-
 // The highest output code a 1-stage, 2-stage or batch output list holds:
 // the Up/Down input modes 2..4 add codes 8..11.
 int highestOutput(int inputMode) { return inputMode >= 2 ? 11 : 7; }
@@ -98,86 +66,62 @@ int highestOutput(int inputMode) { return inputMode >= 2 ? 11 : 7; }
 // digits, or "-" where a set value may be negative (output codes 8..11).
 bool fBodyAllowed_J4(const SettingsImage& image)
 {
-    const int function = decimalAt(image, kPosFunction);
-    if (!within(function, 3, 8))
+    const int function = fDecimalCell(image, kPosFunction);
+    if (!fWithin(function, 3, 8))
         return false;
 
     // Common column.
-    if (!within(decimalAt(image, kPosKPLevel), 0, 4) || !within(decimalAt(image, kPosDotAdj), 0, 3)
-        || !within(decimalAt(image, kPosInputMethod), 0, 1) || !within(decimalAt(image, kPosMaxFreq), 0, 1)
-        || !within(decimalAt(image, kPosSGWidth), 0, 1) || !within(decimalAt(image, kPosKeyProtect), 0, 1))
+    if (!fWithin(fDecimalCell(image, kPosKPLevel), 0, 4) || !fWithin(fDecimalCell(image, kPosDotAdj), 0, 3)
+        || !fWithin(fDecimalCell(image, kPosInputMethod), 0, 1) || !fWithin(fDecimalCell(image, kPosMaxFreq), 0, 1)
+        || !fWithin(fDecimalCell(image, kPosSGWidth), 0, 1) || !fWithin(fDecimalCell(image, kPosKeyProtect), 0, 1))
         return false;
-    if (!digitsAt(image, kPosPrescale))
+    if (!fDigitCells(image, kPosPrescale, kDigits))
         return false;
 
     // 1-stage / total counter.
-    const int input1st = decimalAt(image, kPosInput1st);
-    const int output1st = hexAt(image, kPosOutput1st);
-    if (!within(input1st, 0, 4) || !within(output1st, 0, highestOutput(input1st)))
+    const int input1st = fDecimalCell(image, kPosInput1st);
+    const int output1st = fHexCell(image, kPosOutput1st);
+    if (!fWithin(input1st, 0, 4) || !fWithin(output1st, 0, highestOutput(input1st)))
         return false;
-    if (!digitsAt(image, kPosHold1st) || !digitsAt(image, kPosSetting1st, output1st >= 8))
+    if (!fDigitCells(image, kPosHold1st, kDigits) || !fDigitCells(image, kPosSetting1st, kDigits, output1st >= 8))
         return false;
 
     // 2-stage counter.
-    const int input2nd = decimalAt(image, kPosInput2nd);
-    const int output2nd = hexAt(image, kPosOutput2nd);
-    if (!within(input2nd, 0, 4) || !within(output2nd, 0, highestOutput(input2nd)))
+    const int input2nd = fDecimalCell(image, kPosInput2nd);
+    const int output2nd = fHexCell(image, kPosOutput2nd);
+    if (!fWithin(input2nd, 0, 4) || !fWithin(output2nd, 0, highestOutput(input2nd)))
         return false;
-    if (!digitsAt(image, kPosHold2nd1) || !digitsAt(image, kPosHold2nd2)
-        || !digitsAt(image, kPosSetting2nd1, output2nd >= 8) || !digitsAt(image, kPosSetting2nd2, output2nd >= 8))
+    if (!fDigitCells(image, kPosHold2nd1, kDigits) || !fDigitCells(image, kPosHold2nd2, kDigits)
+        || !fDigitCells(image, kPosSetting2nd1, kDigits, output2nd >= 8) || !fDigitCells(image, kPosSetting2nd2, kDigits, output2nd >= 8))
         return false;
 
     // Batch / dual counter. The dual counter's input is ADD or SUB, and SUB
     // stores the output codes 8..11. Outside functions 6 and 7 the input
     // handler leaves the output list at its eight entries.
-    const int inputBatch = decimalAt(image, kPosInputBatch);
-    const int outputBatch = hexAt(image, kPosOutputBatch);
+    const int inputBatch = fDecimalCell(image, kPosInputBatch);
+    const int outputBatch = fHexCell(image, kPosOutputBatch);
     if (function == 7) {
-        if (!within(inputBatch, 0, 1))
+        if (!fWithin(inputBatch, 0, 1))
             return false;
-        if (!within(outputBatch, inputBatch == 1 ? kSubOffset : 0, 11))
+        if (!fWithin(outputBatch, inputBatch == 1 ? kSubOffset : 0, 11))
             return false;
     } else {
-        if (!within(inputBatch, 0, 4))
+        if (!fWithin(inputBatch, 0, 4))
             return false;
-        if (!within(outputBatch, 0, function == 6 ? highestOutput(inputBatch) : 7))
+        if (!fWithin(outputBatch, 0, function == 6 ? highestOutput(inputBatch) : 7))
             return false;
     }
-    if (!digitsAt(image, kPosHoldBatch) || !digitsAt(image, kPosSettingBatch1, outputBatch >= 8)
-        || !digitsAt(image, kPosSettingBatch2))
+    if (!fDigitCells(image, kPosHoldBatch, kDigits) || !fDigitCells(image, kPosSettingBatch1, kDigits, outputBatch >= 8)
+        || !fDigitCells(image, kPosSettingBatch2, kDigits))
         return false;
 
     // Tachometer.
-    if (!within(hexAt(image, kPosOutputFreq), 0, 3) || !within(decimalAt(image, kPosSampleAvg), 0, 3))
+    if (!fWithin(fHexCell(image, kPosOutputFreq), 0, 3) || !fWithin(fDecimalCell(image, kPosSampleAvg), 0, 3))
         return false;
     for (int pos : { kPosAutoZero, kPosDelayStart, kPosSettingFreq1, kPosSettingFreq2 })
-        if (!digitsAt(image, pos))
+        if (!fDigitCells(image, pos, kDigits))
             return false;
     return true;
-}
-
-void putChar(int pos, QChar c) { nSettingImage[static_cast<std::size_t>(pos)] = static_cast<std::uint8_t>(c.toLatin1()); }
-
-void putDigit(int pos, int value) { putChar(pos, QString::number(value).at(0)); }
-
-void putHex(int pos, int value) { putChar(pos, QString::number(value, 16).toUpper().at(0)); }
-
-// Elements 0..5 of a row; false when a caption is empty.
-bool putRow(int pos, const DigitLabelEditor* row)
-{
-    for (int i = 0; i < kDigits; ++i) {
-        const QString c = row->caption(i);
-        if (c.isEmpty())
-            return false;
-        putChar(pos + i, c.at(0));
-    }
-    return true;
-}
-
-void loadRow(const SettingsImage& image, int pos, DigitLabelEditor* row)
-{
-    for (int i = 0; i < kDigits; ++i)
-        row->setCaption(i, QString(QChar(image[static_cast<std::size_t>(pos + i)])));
 }
 
 } // namespace
@@ -191,38 +135,38 @@ std::int16_t fSaveSetting_J4()
     nSettingImage.fill('0');
     fWriteImageEnvelope(nSettingImage, nMacTypeCode);
 
-    putDigit(kPosKPLevel, nKPLevel_J4);
-    putDigit(kPosDotAdj, nDotAdj_J4);
-    putDigit(kPosInputMethod, nInputMethod_J4);
-    bool ok = putRow(kPosPrescale, w->lblMagnification_Comm_J4);
-    putDigit(kPosMaxFreq, nMaxFreq_J4);
-    putDigit(kPosSGWidth, nSGWidth_J4);
-    putDigit(kPosKeyProtect, nKeyProtect);
+    fPutDecimalCell(nSettingImage, kPosKPLevel, nKPLevel_J4);
+    fPutDecimalCell(nSettingImage, kPosDotAdj, nDotAdj_J4);
+    fPutDecimalCell(nSettingImage, kPosInputMethod, nInputMethod_J4);
+    bool ok = fPutRowCells(nSettingImage, kPosPrescale, w->lblMagnification_Comm_J4);
+    fPutDecimalCell(nSettingImage, kPosMaxFreq, nMaxFreq_J4);
+    fPutDecimalCell(nSettingImage, kPosSGWidth, nSGWidth_J4);
+    fPutDecimalCell(nSettingImage, kPosKeyProtect, nKeyProtect);
     // "-" while no function is chosen.
-    putDigit(kPosFunction, nFuncMode);
+    fPutDecimalCell(nSettingImage, kPosFunction, nFuncMode);
 
-    putDigit(kPosInput1st, nCountInputMode_1st_J4);
-    putHex(kPosOutput1st, nOutputMode_1st_J4);
-    ok = ok && putRow(kPosHold1st, w->lblHoldCounter_1st_J4) && putRow(kPosSetting1st, w->lblCounterSetting_1st_J4);
+    fPutDecimalCell(nSettingImage, kPosInput1st, nCountInputMode_1st_J4);
+    fPutHexCell(nSettingImage, kPosOutput1st, nOutputMode_1st_J4);
+    ok = ok && fPutRowCells(nSettingImage, kPosHold1st, w->lblHoldCounter_1st_J4) && fPutRowCells(nSettingImage, kPosSetting1st, w->lblCounterSetting_1st_J4);
 
-    putDigit(kPosInput2nd, nCountInputMode_2nd_J4);
-    putHex(kPosOutput2nd, nOutputMode_2nd_J4);
-    ok = ok && putRow(kPosHold2nd1, w->lblHoldCounter_2nd_1_J4) && putRow(kPosHold2nd2, w->lblHoldCounter_2nd_2_J4)
-        && putRow(kPosSetting2nd1, w->lblCounterSetting_2nd_1_J4)
-        && putRow(kPosSetting2nd2, w->lblCounterSetting_2nd_2_J4);
+    fPutDecimalCell(nSettingImage, kPosInput2nd, nCountInputMode_2nd_J4);
+    fPutHexCell(nSettingImage, kPosOutput2nd, nOutputMode_2nd_J4);
+    ok = ok && fPutRowCells(nSettingImage, kPosHold2nd1, w->lblHoldCounter_2nd_1_J4) && fPutRowCells(nSettingImage, kPosHold2nd2, w->lblHoldCounter_2nd_2_J4)
+        && fPutRowCells(nSettingImage, kPosSetting2nd1, w->lblCounterSetting_2nd_1_J4)
+        && fPutRowCells(nSettingImage, kPosSetting2nd2, w->lblCounterSetting_2nd_2_J4);
 
-    putDigit(kPosInputBatch, nCountInputMode_batch_J4);
-    putHex(kPosOutputBatch, nOutputMode_batch_J4);
-    ok = ok && putRow(kPosHoldBatch, w->lblHoldCounter_batch_J4)
-        && putRow(kPosSettingBatch1, w->lblCounterSetting_batch_1_J4)
-        && putRow(kPosSettingBatch2, w->lblCounterSetting_batch_2_J4);
+    fPutDecimalCell(nSettingImage, kPosInputBatch, nCountInputMode_batch_J4);
+    fPutHexCell(nSettingImage, kPosOutputBatch, nOutputMode_batch_J4);
+    ok = ok && fPutRowCells(nSettingImage, kPosHoldBatch, w->lblHoldCounter_batch_J4)
+        && fPutRowCells(nSettingImage, kPosSettingBatch1, w->lblCounterSetting_batch_1_J4)
+        && fPutRowCells(nSettingImage, kPosSettingBatch2, w->lblCounterSetting_batch_2_J4);
 
-    putHex(kPosOutputFreq, nOutputMode_freq_J4);
-    putDigit(kPosSampleAvg, nSampleAvg_freq_J4);
-    ok = ok && putRow(kPosAutoZero, w->lblAuto2ZeroTime_freq_J4)
-        && putRow(kPosDelayStart, w->lblDelay2StartTime_freq_J4)
-        && putRow(kPosSettingFreq1, w->lblCounterSetting_freq_1_J4)
-        && putRow(kPosSettingFreq2, w->lblCounterSetting_freq_2_J4);
+    fPutHexCell(nSettingImage, kPosOutputFreq, nOutputMode_freq_J4);
+    fPutDecimalCell(nSettingImage, kPosSampleAvg, nSampleAvg_freq_J4);
+    ok = ok && fPutRowCells(nSettingImage, kPosAutoZero, w->lblAuto2ZeroTime_freq_J4)
+        && fPutRowCells(nSettingImage, kPosDelayStart, w->lblDelay2StartTime_freq_J4)
+        && fPutRowCells(nSettingImage, kPosSettingFreq1, w->lblCounterSetting_freq_1_J4)
+        && fPutRowCells(nSettingImage, kPosSettingFreq2, w->lblCounterSetting_freq_2_J4);
 
     return ok ? 0 : static_cast<std::int16_t>(kErrSaveFile);
 }
@@ -237,59 +181,59 @@ std::int16_t fLoadSetting_J4(const SettingsImage& image, std::int16_t code)
     frmModeSetting_J4* w = frmModeSetting_J4::showWindow();
     // Selecting the function resets the whole counter set to its defaults,
     // so a list whose byte is "0" keeps its state below.
-    w->mFuncModeSelect_Click(decimalAt(image, kPosFunction));
+    w->mFuncModeSelect_Click(fDecimalCell(image, kPosFunction));
 
     // Each selection runs the list's handler, which stores the byte and
     // lays out its rows before the next step. Lists refilled by an earlier
     // window may lack an entry the check allowed; that is refused too.
     const auto select = [](platform::ListBox* list, int entry) { return list->setListIndex(entry); };
 
-    if (!select(w->cboKP_Comm_J4, decimalAt(image, kPosKPLevel))
-        || !select(w->cboDotAdj_Comm_J4, decimalAt(image, kPosDotAdj))
-        || !select(w->cboInputMethod_Comm_J4, decimalAt(image, kPosInputMethod)))
+    if (!select(w->cboKP_Comm_J4, fDecimalCell(image, kPosKPLevel))
+        || !select(w->cboDotAdj_Comm_J4, fDecimalCell(image, kPosDotAdj))
+        || !select(w->cboInputMethod_Comm_J4, fDecimalCell(image, kPosInputMethod)))
         return code;
-    loadRow(image, kPosPrescale, w->lblMagnification_Comm_J4);
-    if (!select(w->cboMaxFreq_Comm_J4, decimalAt(image, kPosMaxFreq))
-        || !select(w->cboSGWidth_Comm_J4, decimalAt(image, kPosSGWidth)))
+    fLoadRowCells(image, kPosPrescale, w->lblMagnification_Comm_J4);
+    if (!select(w->cboMaxFreq_Comm_J4, fDecimalCell(image, kPosMaxFreq))
+        || !select(w->cboSGWidth_Comm_J4, fDecimalCell(image, kPosSGWidth)))
         return code;
     // Loading a file is no change of the settings.
-    w->fSetKeyProtect(decimalAt(image, kPosKeyProtect) == 1);
+    w->fSetKeyProtect(fDecimalCell(image, kPosKeyProtect) == 1);
 
     // Each input mode before its output list: the input decides whether the
     // list holds the Up/Down codes. The rows follow their lists, so the
     // image's captions win over what a handler wrote (000.500, a cleared
     // sign).
-    if (!select(w->cboCountInputMode_1st_J4, decimalAt(image, kPosInput1st))
-        || !select(w->cboOutputMode_1st_J4, hexAt(image, kPosOutput1st)))
+    if (!select(w->cboCountInputMode_1st_J4, fDecimalCell(image, kPosInput1st))
+        || !select(w->cboOutputMode_1st_J4, fHexCell(image, kPosOutput1st)))
         return code;
-    loadRow(image, kPosHold1st, w->lblHoldCounter_1st_J4);
-    loadRow(image, kPosSetting1st, w->lblCounterSetting_1st_J4);
+    fLoadRowCells(image, kPosHold1st, w->lblHoldCounter_1st_J4);
+    fLoadRowCells(image, kPosSetting1st, w->lblCounterSetting_1st_J4);
 
-    if (!select(w->cboCountInputMode_2nd_J4, decimalAt(image, kPosInput2nd))
-        || !select(w->cboOutputMode_2nd_J4, hexAt(image, kPosOutput2nd)))
+    if (!select(w->cboCountInputMode_2nd_J4, fDecimalCell(image, kPosInput2nd))
+        || !select(w->cboOutputMode_2nd_J4, fHexCell(image, kPosOutput2nd)))
         return code;
-    loadRow(image, kPosHold2nd1, w->lblHoldCounter_2nd_1_J4);
-    loadRow(image, kPosHold2nd2, w->lblHoldCounter_2nd_2_J4);
-    loadRow(image, kPosSetting2nd1, w->lblCounterSetting_2nd_1_J4);
-    loadRow(image, kPosSetting2nd2, w->lblCounterSetting_2nd_2_J4);
+    fLoadRowCells(image, kPosHold2nd1, w->lblHoldCounter_2nd_1_J4);
+    fLoadRowCells(image, kPosHold2nd2, w->lblHoldCounter_2nd_2_J4);
+    fLoadRowCells(image, kPosSetting2nd1, w->lblCounterSetting_2nd_1_J4);
+    fLoadRowCells(image, kPosSetting2nd2, w->lblCounterSetting_2nd_2_J4);
 
-    const int inputBatch = decimalAt(image, kPosInputBatch);
-    const bool sub = decimalAt(image, kPosFunction) == 7 && inputBatch == 1;
-    const int outputBatch = hexAt(image, kPosOutputBatch);
+    const int inputBatch = fDecimalCell(image, kPosInputBatch);
+    const bool sub = fDecimalCell(image, kPosFunction) == 7 && inputBatch == 1;
+    const int outputBatch = fHexCell(image, kPosOutputBatch);
     if (!select(w->cboCountInputMode_batch_J4, inputBatch)
         || !select(w->cboOutputMode_batch_J4, sub ? outputBatch - kSubOffset : outputBatch))
         return code;
-    loadRow(image, kPosHoldBatch, w->lblHoldCounter_batch_J4);
-    loadRow(image, kPosSettingBatch1, w->lblCounterSetting_batch_1_J4);
-    loadRow(image, kPosSettingBatch2, w->lblCounterSetting_batch_2_J4);
+    fLoadRowCells(image, kPosHoldBatch, w->lblHoldCounter_batch_J4);
+    fLoadRowCells(image, kPosSettingBatch1, w->lblCounterSetting_batch_1_J4);
+    fLoadRowCells(image, kPosSettingBatch2, w->lblCounterSetting_batch_2_J4);
 
-    if (!select(w->cboOutputMode_freq_J4, hexAt(image, kPosOutputFreq))
-        || !select(w->cboSampleAvg_freq_J4, decimalAt(image, kPosSampleAvg)))
+    if (!select(w->cboOutputMode_freq_J4, fHexCell(image, kPosOutputFreq))
+        || !select(w->cboSampleAvg_freq_J4, fDecimalCell(image, kPosSampleAvg)))
         return code;
-    loadRow(image, kPosAutoZero, w->lblAuto2ZeroTime_freq_J4);
-    loadRow(image, kPosDelayStart, w->lblDelay2StartTime_freq_J4);
-    loadRow(image, kPosSettingFreq1, w->lblCounterSetting_freq_1_J4);
-    loadRow(image, kPosSettingFreq2, w->lblCounterSetting_freq_2_J4);
+    fLoadRowCells(image, kPosAutoZero, w->lblAuto2ZeroTime_freq_J4);
+    fLoadRowCells(image, kPosDelayStart, w->lblDelay2StartTime_freq_J4);
+    fLoadRowCells(image, kPosSettingFreq1, w->lblCounterSetting_freq_1_J4);
+    fLoadRowCells(image, kPosSettingFreq2, w->lblCounterSetting_freq_2_J4);
 
     QCoreApplication::processEvents();
     return 0;

@@ -8,7 +8,7 @@
 // each run rebuilds its dependent controls from the stored byte alone.
 #include "editor_timer_counter/frmModeSetting_J4.h"
 
-#include "core/frmMDI.h"
+#include "base/main_window.h"
 #include "platform/strings.h"
 
 namespace varn {

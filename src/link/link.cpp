@@ -1,7 +1,7 @@
 #include "link/link.h"
 
-#include "core/errors.h"
-#include "core/shared_state.h"
+#include "base/errors.h"
+#include "base/shared_state.h"
 #include "link/modbus_ascii.h"
 #include "platform/clock.h"
 #include "platform/serial_ports.h"

@@ -24,17 +24,6 @@ QByteArray payloadOf(int station, int function, int word1, int word2)
 
 } // namespace
 
-int fHexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
-}
-
 std::uint8_t fLrc(const std::uint8_t* bytes, std::size_t n)
 {
     unsigned sum = 0;

@@ -3,6 +3,8 @@
 // payload bytes (station, function, two 16-bit words), framed as ":",
 // twelve upper-case hexadecimal digits, the LRC and CR LF. These are plain
 // functions so that they can be tested and fuzzed without a port.
+#include "base/digits.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -60,9 +62,6 @@ int fReplyRegister(const QString& reply, int k);
 // High and low byte of register k, -1 as above.
 int fReplyHighByte(const QString& reply, int k);
 int fReplyLowByte(const QString& reply, int k);
-
-// Value of one hexadecimal digit (either case); -1 for any other character.
-int fHexDigit(char c);
 
 // Hexadecimal value of a run of characters; -1 when any is no hex digit.
 int fHexValue(const QByteArray& text, int pos, int len);

@@ -22,9 +22,51 @@ QMenu* Form::addMenu(const QString& title)
 
 bool Form::unload()
 {
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+    if (QMdiSubWindow* sub = subWindowOf(this))
         return sub->close();
     return close();
+}
+
+FormScrollFrame::FormScrollFrame(Form* form, QWidget* parent)
+    : QScrollArea(parent)
+{
+    setProperty("varnForm", true);
+    setFrameShape(QFrame::NoFrame);
+    setWidgetResizable(true);
+    setWidget(form);
+}
+
+Form* FormScrollFrame::form() const { return qobject_cast<Form*>(widget()); }
+
+void FormScrollFrame::closeEvent(QCloseEvent* e)
+{
+    Form* f = form();
+    if (f && !f->close()) {
+        e->ignore();
+        return;
+    }
+    e->accept();
+}
+
+QMdiSubWindow* subWindowOf(const QWidget* form)
+{
+    for (QWidget* p = form ? form->parentWidget() : nullptr; p; p = p->parentWidget()) {
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(p))
+            return sub;
+        if (p->property("varnForm").toBool() && !qobject_cast<FormScrollFrame*>(p))
+            return nullptr; // inside another window
+    }
+    return nullptr;
+}
+
+Form* formOf(const QMdiSubWindow* sub)
+{
+    if (!sub)
+        return nullptr;
+    QWidget* w = sub->widget();
+    if (auto* frame = qobject_cast<FormScrollFrame*>(w))
+        return frame->form();
+    return qobject_cast<Form*>(w);
 }
 
 void Form::closeEvent(QCloseEvent* e)

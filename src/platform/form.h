@@ -1,11 +1,13 @@
 #pragma once
 #include <QList>
+#include <QScrollArea>
 #include <QWidget>
 
 #include <functional>
 
 class QMenu;
 class QAction;
+class QMdiSubWindow;
 
 namespace platform {
 
@@ -16,6 +18,11 @@ class Form : public QWidget {
     Q_OBJECT
 public:
     explicit Form(QWidget* parent = nullptr);
+
+    // The file the window's document was last opened from or written to:
+    // full path, "" while it has none. A file dialog's last answer never
+    // changes it.
+    QString sFileName;
 
     QString tag() const { return m_tag; }
     void setTag(const QString& t) { m_tag = t; }
@@ -43,6 +50,24 @@ private:
     QList<QMenu*> m_menus;
     bool m_unloaded = false;
 };
+
+// The frame of a child window inside the main window's MDI area: it scrolls
+// the window when the area is smaller than the window's layout, and passes
+// a close request on to the window, whose answer decides.
+class FormScrollFrame : public QScrollArea {
+    Q_OBJECT
+public:
+    explicit FormScrollFrame(Form* form, QWidget* parent = nullptr);
+    Form* form() const;
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+};
+
+// The MDI sub-window a child window is shown in, or nullptr.
+QMdiSubWindow* subWindowOf(const QWidget* form);
+// The window shown in an MDI sub-window (inside its scroll frame or not).
+Form* formOf(const QMdiSubWindow* sub);
 
 // Visits every control of a window: its child widgets and its actions
 // (menu items), without entering child windows of its own (other Forms).

@@ -47,28 +47,6 @@ PictureFactory resolve(const QString& name)
     return {};
 }
 
-void registerBuiltins();
-
-void ensureBuiltins()
-{
-    static bool done = false;
-    if (!done) {
-        done = true;
-        registerBuiltins();
-    }
-}
-
-} // namespace
-} // namespace platform
-
-// The program's own pictures are registered from the resources folder.
-namespace varn::resources {
-void registerPictures();
-}
-
-namespace platform {
-namespace {
-void registerBuiltins() { varn::resources::registerPictures(); }
 } // namespace
 
 void registerPicture(const QString& name, PictureFactory factory)
@@ -82,13 +60,11 @@ void registerPictureResolver(PictureResolver resolver) { resolvers().push_back(s
 
 bool hasPicture(const QString& name)
 {
-    ensureBuiltins();
     return registry().contains(name.toUpper()) || bool(resolve(name));
 }
 
 QPixmap LoadResPicture(const QString& name)
 {
-    ensureBuiltins();
     auto it = registry().find(name.toUpper());
     if (it != registry().end()) {
         if (!it->drawn) {

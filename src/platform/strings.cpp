@@ -1,7 +1,5 @@
 #include "platform/strings.h"
 
-#include "resources/string_table.h"
-
 #include <QLocale>
 #include <algorithm>
 #include <optional>
@@ -10,18 +8,25 @@ namespace platform {
 namespace {
 
 std::optional<Language> g_language;
+const StringEntry* g_table = nullptr;
+std::size_t g_tableSize = 0;
 
-const varn::resources::StringEntry* findEntry(int id)
+const StringEntry* findEntry(int id)
 {
-    using varn::resources::kStringTable;
-    using varn::resources::kStringTableSize;
-    const auto* end = kStringTable + kStringTableSize;
-    const auto* it = std::lower_bound(kStringTable, end, id,
-        [](const varn::resources::StringEntry& e, int key) { return e.id < key; });
+    if (!g_table)
+        return nullptr;
+    const auto* end = g_table + g_tableSize;
+    const auto* it = std::lower_bound(g_table, end, id, [](const StringEntry& e, int key) { return e.id < key; });
     return (it != end && it->id == id) ? it : nullptr;
 }
 
 } // namespace
+
+void registerStringTable(const StringEntry* entries, std::size_t count)
+{
+    g_table = entries;
+    g_tableSize = count;
+}
 
 Language languageFromLocaleName(const QString& localeName)
 {

@@ -1,7 +1,22 @@
 #pragma once
 #include <QString>
 
+#include <cstddef>
+
 namespace platform {
+
+// One entry of the string table: its number and its texts (UTF-8). The
+// neutral table equals the English one, so it is not stored separately.
+struct StringEntry {
+    int id;
+    const char* en;   // English (United States)
+    const char* zhTW; // Traditional Chinese
+    const char* zhCN; // Simplified Chinese
+};
+
+// The program hands its string table over at start-up, sorted by number;
+// until then every lookup gives "".
+void registerStringTable(const StringEntry* entries, std::size_t count);
 
 // The four tables of the string table. The neutral table holds the English
 // texts; it is what a locale without a table of its own gets.

@@ -96,7 +96,12 @@ QString qtFilterFrom(const QString& filter)
     for (int i = 0; i + 1 < parts.size(); i += 2) {
         QString pattern = parts[i + 1];
         pattern.replace(QLatin1Char(';'), QLatin1Char(' '));
-        out << QStringLiteral("%1 (%2)").arg(parts[i], pattern);
+        // A description that already names its pattern ("kvz(*.kvz)") is
+        // shown as it is, not with the pattern a second time.
+        if (parts[i].endsWith(QStringLiteral("(%1)").arg(pattern)))
+            out << parts[i];
+        else
+            out << QStringLiteral("%1 (%2)").arg(parts[i], pattern);
     }
     return out.join(QStringLiteral(";;"));
 }

@@ -1,5 +1,7 @@
 // The program's own pictures, drawn with QPainter and registered by name.
 #include "platform/pictures.h"
+#include "resources/resources.h"
+#include "resources/string_table.h"
 
 #include <QFont>
 #include <cmath>
@@ -14,8 +16,9 @@ void registerWindowPictures();
 void registerEditorPictures();
 void registerDiagramPictures();
 
-void registerPictures()
+void registerResources()
 {
+    platform::registerStringTable(kStringTable, kStringTableSize);
     registerToolbarPictures();
     registerWindowPictures();
     registerEditorPictures();

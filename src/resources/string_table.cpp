@@ -17,7 +17,7 @@
 
 namespace varn::resources {
 
-const StringEntry kStringTable[] = {
+const platform::StringEntry kStringTable[] = {
     // About box, shared buttons, communication settings window
     {101, "About me",
           "關於",

@@ -1,6 +1,6 @@
 #pragma once
 // A simulated instrument on a pseudo-terminal, with COM1 pointed at it.
-#include "core/shared_state.h"
+#include "base/shared_state.h"
 #include "link/link.h"
 #include "varnsim/simulator.h"
 

@@ -1,6 +1,7 @@
 // Test entry point: a real QApplication on the offscreen platform, English
 // texts, and the program's shared state at its start values.
-#include "core/shared_state.h"
+#include "app/registration.h"
+#include "base/shared_state.h"
 #include "platform/help.h"
 #include "platform/strings.h"
 
@@ -12,6 +13,7 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
+    varn::fRegisterProgramParts();
     platform::setLanguage(platform::Language::English);
     platform::setHelpLaunchEnabled(false);
     varn::fResetSharedState();

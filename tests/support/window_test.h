@@ -5,7 +5,7 @@
 // window and the shared state are all put back, so the next test starts
 // from nothing.
 #include "core/frmMDI.h"
-#include "core/shared_state.h"
+#include "base/shared_state.h"
 #include "editor_timer_counter/frmModeSetting_J4.h"
 #include "platform/folders.h"
 #include "platform/strings.h"

@@ -5,8 +5,9 @@
 // writes timer_window_diagram.png and counter_window_diagram.png (the
 // timer/counter window with a timer diagram and with a counter diagram)
 // into FOLDER, docs by default.
+#include "app/registration.h"
+#include "base/shared_state.h"
 #include "core/frmMDI.h"
-#include "core/shared_state.h"
 #include "editor_timer_counter/frmModeSetting_J4.h"
 #include "platform/folders.h"
 #include "platform/help.h"
@@ -56,6 +57,7 @@ int main(int argc, char** argv)
         return 1;
     }
 
+    varn::fRegisterProgramParts();
     Unattended unattended;
     platform::setUiSeam(&unattended);
     platform::setLanguage(platform::Language::English);

@@ -1,6 +1,6 @@
 #include "varnsim/families.h"
 
-#include "link/device_identity.h"
+#include "base/identity.h"
 
 #include <cctype>
 #include <cstdio>

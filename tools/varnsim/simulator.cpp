@@ -1,6 +1,6 @@
 #include "varnsim/simulator.h"
 
-#include "link/device_identity.h"
+#include "base/identity.h"
 
 #include <algorithm>
 #include <cctype>

@@ -8,7 +8,6 @@
 // written, so a value just loaded or read from the instrument (an output
 // time of zero, say) stays exactly as it came, and the settings are not
 // marked as changed.
-#include "core/transfer_entry.h"
 #include "editor_timer_counter/frmModeSetting_J4.h"
 
 #include <QAction>
@@ -101,13 +100,6 @@ void fRefreshModeForm_J4(std::int16_t mode)
     else
         return;
     alwaysDisabled(w);
-}
-
-void fRefreshModeForm(std::int16_t mode)
-{
-    // Mode 0, the third-series window, has nothing to re-derive yet.
-    if (mode >= 1 && mode <= 3)
-        fRefreshModeForm_J4(mode);
 }
 
 } // namespace varn

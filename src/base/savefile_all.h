@@ -2,7 +2,7 @@
 // Settings files and the choice of log files. The routines show no messages
 // of their own apart from the overwrite question; they return an error code
 // for the caller to show.
-#include "core/shared_state.h"
+#include "base/shared_state.h"
 
 #include <QIODevice>
 #include <QString>
@@ -12,8 +12,6 @@ class Form;
 }
 
 namespace varn {
-
-class SettingsForm;
 
 // Characters a file name may not contain.
 inline constexpr const char* kInvalidNameChars = "\\/:*?<>|;{}[]~!@#%^()=+";

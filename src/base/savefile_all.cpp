@@ -1,8 +1,8 @@
-#include "core/savefile_all.h"
+#include "base/savefile_all.h"
 
-#include "core/errors.h"
-#include "core/frmMDI.h"
-#include "core/settings_form.h"
+#include "base/errors.h"
+#include "base/main_window.h"
+#include "platform/form.h"
 #include "platform/folders.h"
 #include "platform/strings.h"
 #include "platform/ui_seam.h"
@@ -101,23 +101,20 @@ int fWriteFile(const QString& path, const SettingsImage& data, platform::Form* o
     if (!file.commit())
         return kErrSaveFile;
     bHasFileName = true;
-    if (!owner && frmMDI::instance())
-        owner = frmMDI::instance()->activeChild();
+    if (!owner && fMainWindow())
+        owner = fMainWindow()->activeChild();
     if (!owner)
         return kErrSaveFile;
-    if (auto* sf = qobject_cast<SettingsForm*>(owner))
-        sf->sFileName = path;
+    owner->sFileName = path;
     owner->setWindowTitle(fFileTitle(path));
     return kErrOk;
 }
 
 int fSaveFileAs(const SettingsImage& data, platform::Form* owner)
 {
-    if (!owner && frmMDI::instance())
-        owner = frmMDI::instance()->activeChild();
-    QString preset;
-    if (auto* sf = qobject_cast<SettingsForm*>(owner))
-        preset = sf->sFileName;
+    if (!owner && fMainWindow())
+        owner = fMainWindow()->activeChild();
+    const QString preset = owner ? owner->sFileName : QString();
     QString path;
     switch (chooseSaveName(fSampleFolder(), QStringLiteral("kvz(*.kvz)|*.kvz"), QStringLiteral("kvz"), preset, path)) {
     case ChosenName::Cancelled: return kErrOk;

@@ -1,6 +1,6 @@
-#include "editor_timer_counter/DigitLabelEditor.h"
+#include "editor_common/DigitLabelEditor.h"
 
-#include "core/frmMDI.h"
+#include "base/main_window.h"
 #include "platform/twips.h"
 
 #include <QFont>
@@ -185,7 +185,7 @@ void DigitLabelEditor::MouseUp(int index, int button)
     // The click of a row that marks on clicks: any left or right click on
     // an element, the separator included, even when no digit moved.
     if (m_marking == Marking::OnClick && leftOrRight)
-        frmMDI::bChange = true;
+        MdiState::bChange = true;
     if (afterMouseUp)
         afterMouseUp(index, button);
 }
@@ -289,7 +289,7 @@ void DigitLabelEditor::releaseDutyRatio(int index, int button)
 void DigitLabelEditor::captionChanged(int)
 {
     if (m_marking == Marking::OnChange)
-        frmMDI::bChange = true;
+        MdiState::bChange = true;
 }
 
 void fLayoutDecimalPoint(std::uint8_t position, DigitLabelEditor& editor)

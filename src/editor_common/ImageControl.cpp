@@ -1,4 +1,4 @@
-#include "editor_timer_counter/ImageControl.h"
+#include "editor_common/ImageControl.h"
 
 #include "platform/pictures.h"
 

@@ -1,0 +1,15 @@
+#include "app/registration.h"
+
+#include "editor_common/settings_family.h"
+#include "editor_timer_counter/timer_counter_family.h"
+#include "resources/resources.h"
+
+namespace varn {
+
+void fRegisterProgramParts()
+{
+    resources::registerResources();
+    fRegisterFamily(fTimerCounterFamily());
+}
+
+} // namespace varn

@@ -1,1 +1,0 @@
-#include "core/settings_form.h"
