@@ -711,6 +711,20 @@ TEST_F(SimulatorTest, LateReplyLandsInALaterExchange)
     EXPECT_EQ(sim.overlappingRequests(), 1);
 }
 
+TEST_F(SimulatorTest, AnEchoingLineSendsEveryByteBackWhetherOrNotAnyoneAnswers)
+{
+    sim.setEcho(true);
+    port->send(kTypeRequest);
+    EXPECT_EQ(port->receive(2), kTypeRequest + kTypeReply);
+    sim.injectFault({.kind = FaultKind::Silence});
+    port->send(kTypeRequest);
+    EXPECT_EQ(port->drain(150ms), kTypeRequest);
+    port->send("noise");
+    EXPECT_EQ(port->drain(150ms), "noise");
+    sim.setEcho(false);
+    EXPECT_EQ(exchange(kTypeRequest), kTypeReply);
+}
+
 TEST_F(SimulatorTest, FaultBoundToAnAddressHitsOnlyRequestsTouchingIt)
 {
     sim.injectFault({.kind = FaultKind::Exception02, .address = 0x402, .count = 2});

@@ -3,7 +3,7 @@
 // download picture under them.
 #include "editor_timer_counter/frmModeSetting_J4.h"
 
-#include "platform/folders.h"
+#include "editor_timer_counter/diagram_names.h"
 #include "platform/twips.h"
 
 #include <QFrame>
@@ -22,14 +22,19 @@ void setTwipsGeometry(QWidget* w, int left, int top, int width, int height)
 
 } // namespace
 
-QString frmModeSetting_J4::fPictureFolder_J2()
+QString fDiagramName_J2(int function, int code, int flag)
 {
-    return platform::joinPath(platform::programFolder(), QStringLiteral("Picture/610"));
+    return QStringLiteral("610/image_%1_%2_%3_0").arg(function).arg(code).arg(flag);
 }
 
-QString frmModeSetting_J4::fPictureFolder_J4()
+QString fDiagramName_J4(std::uint8_t function, std::uint8_t input, std::uint8_t output)
 {
-    return platform::joinPath(platform::programFolder(), QStringLiteral("Picture/620"));
+    const int group = (function == 3 || function == 4) ? 0 : function - 4;
+    const int inputClass = input < 2 ? input : 2;
+    return QStringLiteral("620/image_%1_%2_%3_1")
+        .arg(group)
+        .arg(inputClass)
+        .arg(QString::number(output, 16).toUpper());
 }
 
 void frmModeSetting_J4::ArrangePictureArea()
@@ -79,20 +84,13 @@ bool frmModeSetting_J4::isOutputInFront(int channel) const
 void frmModeSetting_J4::ShowOutputPicture_J4(
     std::uint8_t function, std::uint8_t input, std::uint8_t output, std::uint8_t channel)
 {
-    const int group = (function == 3 || function == 4) ? 0 : function - 4;
-    const int inputClass = input < 2 ? input : 2;
-    const QString name = QStringLiteral("image_%1_%2_%3_1.jpg")
-                             .arg(group)
-                             .arg(inputClass)
-                             .arg(QString::number(output, 16).toUpper());
     ImageControl* target = channel != 0 ? Image_Output_B : Image_Output_A;
-    target->loadPicture(platform::joinPath(fPictureFolder_J4(), name));
+    target->showDiagram(fDiagramName_J4(function, input, output));
 }
 
 void frmModeSetting_J4::ShowOutputPicture_J2(int function, int code, int flag)
 {
-    const QString name = QStringLiteral("image_%1_%2_%3_0.jpg").arg(function).arg(code).arg(flag);
-    Image_Output_A->loadPicture(platform::joinPath(fPictureFolder_J2(), name));
+    Image_Output_A->showDiagram(fDiagramName_J2(function, code, flag));
 }
 
 } // namespace varn

@@ -14,6 +14,7 @@ namespace varn::resources {
 void registerToolbarPictures();
 void registerWindowPictures();
 void registerEditorPictures();
+void registerDiagramPictures();
 
 void registerResources()
 {
@@ -21,6 +22,7 @@ void registerResources()
     registerToolbarPictures();
     registerWindowPictures();
     registerEditorPictures();
+    registerDiagramPictures();
 }
 
 namespace {

@@ -46,9 +46,10 @@ bool fTransferRunning();
 
 // What the last transfer did, for the benchmarks: its routine's result,
 // the exchanges it made (reads, writes and 0xDD frames), the characters
-// they put on the line both ways, and the time spent in its pauses.
+// they put on the line both ways, and the time spent in its pauses. The
+// result is -1 until a routine has run.
 struct TransferTally {
-    std::int16_t result = 0;
+    std::int16_t result = -1;
     int exchanges = 0;
     long long lineChars = 0;
     long long pauseMs = 0;

@@ -19,7 +19,7 @@ namespace {
 constexpr const char* kUsage =
     "usage: varnsim --family J2|J4|J6|J8 [--station N] [--instrument N:FAMILY ...]\n"
     "               [--baud B] [--framing 8N1] [--pace] [--check-byte N]\n"
-    "               [--log FILE] [--link PATH] [--animate]\n"
+    "               [--log FILE] [--link PATH] [--animate] [--echo]\n"
     "               [--write-enable N] [--strict] [--set [S:]ADDR=VALUE ...]\n"
     "               [--script FILE]\n"
     "\n"
@@ -140,6 +140,8 @@ int main(int argc, char** argv)
             script = varnsim::parseScript(text.str(), &why);
             if (!script)
                 usageError(path + ": " + why);
+        } else if (a == "--echo") {
+            opts.echo = true;
         } else {
             usageError("unknown argument: " + a);
         }

@@ -192,6 +192,7 @@ struct Simulator::Impl {
 
     bool pace = false;
     bool animating = false;
+    bool echo = false;
     std::map<int, Instrument> instruments;
     std::vector<ArmedFault> faults;
     std::deque<Record> records;
@@ -410,6 +411,8 @@ struct Simulator::Impl {
             if (n <= 0)
                 return;
             const TimePoint now = Clock::now();
+            if (echo)
+                queueEcho(now, std::string(buf, static_cast<std::size_t>(n)));
             for (ssize_t i = 0; i < n; ++i) {
                 TimePoint at = now;
                 if (pace) {
@@ -677,6 +680,16 @@ struct Simulator::Impl {
         ++rec.pendingChunks;
     }
 
+    // The adapter's echo belongs to no exchange and waits for nothing.
+    void queueEcho(TimePoint due, std::string bytes)
+    {
+        OutChunk chunk{due, nextChunkSeq++, std::move(bytes), 0};
+        auto pos = std::upper_bound(outQueue.begin(), outQueue.end(), chunk, [](const OutChunk& a, const OutChunk& b) {
+            return a.due < b.due || (a.due == b.due && a.seq < b.seq);
+        });
+        outQueue.insert(pos, std::move(chunk));
+    }
+
     void pumpOutput(TimePoint now)
     {
         while (!txBlocked) {
@@ -809,6 +822,7 @@ Simulator::Simulator(Options opts) : d(std::make_unique<Impl>())
     d->charNs = *ct;
     d->pace = d->opts.pace;
     d->animating = d->opts.animate;
+    d->echo = d->opts.echo;
     if (d->opts.checkByte)
         d->checkByte = static_cast<std::uint8_t>(*d->opts.checkByte);
     if (!d->opts.logPath.empty()) {
@@ -1020,6 +1034,12 @@ void Simulator::setPacing(bool on)
         d->pace = on;
     }
     d->wake();
+}
+
+void Simulator::setEcho(bool on)
+{
+    std::lock_guard lock(d->mu);
+    d->echo = on;
 }
 
 void Simulator::setAnimate(bool on)

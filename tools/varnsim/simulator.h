@@ -91,6 +91,8 @@ struct Options {
     // stored, counted in refusedWrites()) while its write enable is not 1;
     // otherwise writes are carried out whatever the write enable says.
     bool strict = false;
+    bool echo = false;            // the line sends every byte back at once, as many
+                                  // RS-485 adapters do, whether or not anyone answers
 };
 
 // Time one character takes on the line: (1 start + data + parity + stop bits) / baud.
@@ -160,6 +162,7 @@ public:
 
     void setPacing(bool on);
     void setAnimate(bool on);
+    void setEcho(bool on);
 
 private:
     struct Impl;
