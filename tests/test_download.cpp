@@ -347,7 +347,8 @@ TEST_F(Download, ADownloadRightAfterAStationSearchWritesEverything)
         frmCommSetup dlg;
         dlg.OptModeSelect[1]->setValue(true);
         // Station 1 answers first; the rest of the search is not needed.
-        QTimer::singleShot(40, &dlg, [&dlg] { dlg.cmdStop->click(); });
+        QObject::connect(dlg.cboAddress_Auto->model(), &QAbstractItemModel::rowsInserted, &dlg,
+            [&dlg] { QTimer::singleShot(0, dlg.cmdStop, &QPushButton::click); });
         dlg.cmdSearch_Click();
         ASSERT_GE(dlg.cboAddress_Auto->listCount(), 1);
     }
