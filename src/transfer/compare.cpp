@@ -1,12 +1,299 @@
+// The compare: open, identity, type, then the family's compare reads the
+// instrument's bytes one register read at a time against the encoded
+// image (or, for a few registers, the option bytes) and stops at the first
+// that differs. Nothing is written. A read that fails ends the compare as
+// failed: an unanswered byte is not a difference.
+#include "transfer/compare.h"
+
+#include "base/device_mirrors.h"
 #include "base/errors.h"
+#include "base/identity.h"
+#include "base/shared_state.h"
+#include "link/link.h"
+#include "transfer/encoder_inputs.h"
+#include "transfer/images.h"
 #include "transfer/transfer.h"
+#include "transfer/transfer_link.h"
+
+#include <exception>
+#include <functional>
 
 namespace varn {
 
+namespace {
+
+struct ReadFailed : std::runtime_error {
+    ReadFailed() : std::runtime_error("read failed") {}
+};
+
+// The instrument's byte at `address`: the low byte of one register read
+// there, odd addresses too.
+int deviceByte(int address)
+{
+    QString reply;
+    if (fReadOne(address, reply) != 0)
+        throw ReadFailed();
+    return fLowByte(reply);
+}
+
+// One byte against its expected value; on a difference `diff` names it.
+bool sameByte(int address, int expected, std::int32_t& diff)
+{
+    diff = address;
+    return deviceByte(address) == expected;
+}
+
+bool sameBytes(int first, int last, const DeviceImageBlock& block, std::int32_t& diff)
+{
+    for (int a = first; a <= last; ++a)
+        if (!sameByte(a, block.data(a), diff))
+            return false;
+    return true;
+}
+
+// Every used byte of a block, ascending.
+bool sameBlock(const DeviceImageBlock& block, std::int32_t& diff)
+{
+    for (int a = block.first(); a <= block.last(); ++a)
+        if (block.used(a) && !sameByte(a, block.data(a), diff))
+            return false;
+    return true;
+}
+
+// The sign register of a counter set value (0x6C6 the first, 0x6C8 the
+// second) against the sign of the row; a difference is named at the
+// value's last byte.
+bool sameSign(int signAddress, const QString& row, int reportAt, std::int32_t& diff)
+{
+    const int expected = row.startsWith(QLatin1Char('-')) ? 1 : 0;
+    const bool same = deviceByte(signAddress) == expected;
+    diff = reportAt;
+    return same;
+}
+
+// Runs a family compare body: 0 with the difference, 24 after a failed
+// read, 23 when the settings could not be encoded.
+std::int16_t guarded(std::int32_t& diff, const std::function<std::int16_t(std::int32_t&)>& body)
+{
+    try {
+        return body(diff);
+    } catch (const ReadFailed&) {
+        return kErrCompare;
+    }
+}
+
+} // namespace
+
+std::int16_t fCompare_J2(std::int32_t& firstDifference)
+{
+    return guarded(firstDifference, [](std::int32_t& diff) -> std::int16_t {
+        const EncoderInput_J2 in = fEncoderInput_J2();
+        diff = 0x432;
+        nFunction_Dev = static_cast<std::uint8_t>(deviceByte(0x432));
+        if (nFunction_Dev != in.nFuncMode)
+            return 0;
+        if (fCompile_J2(in, fImage_J2()) != 0)
+            return kErrData;
+        const DeviceImageBlock& b = fImage_J2().nImage_J2;
+        bool same = true;
+        switch (in.nFuncMode) {
+        case 0:
+            if (in.nOutputMode_A_J2 <= 5)
+                same = sameBytes(0x440, 0x44D, b, diff);
+            else if (in.nOutputMode_A_J2 <= 8)
+                // Output modes d, E and F have no output time.
+                same = sameBytes(0x440, 0x445, b, diff) && sameBytes(0x44A, 0x44D, b, diff);
+            else
+                same = sameBytes(0x440, 0x445, b, diff) && sameBytes(0x44A, 0x44F, b, diff);
+            break;
+        case 1: same = sameBytes(0x460, 0x46F, b, diff); break;
+        case 2: same = sameBytes(0x480, 0x48D, b, diff); break;
+        default: diff = 0x432; return 0;
+        }
+        if (!same)
+            return 0;
+        if (!sameByte(0x434, in.nSGWidth_J2, diff) || !sameByte(0x436, in.nInputMethod_J2, diff)
+            || !sameByte(0x438, in.nKPLevel_J2, diff))
+            return 0;
+        diff = 0;
+        return 0;
+    });
+}
+
+std::int16_t fCompare_J4(std::int32_t& firstDifference)
+{
+    return guarded(firstDifference, [](std::int32_t& diff) -> std::int16_t {
+        const EncoderInput_J4 in = fEncoderInput_J4();
+        diff = 0x432;
+        nFunction_Dev = static_cast<std::uint8_t>(deviceByte(0x432));
+        if (nFunction_Dev != in.nFuncMode)
+            return 0;
+        if (fCompile_J4(in, fImage_J4()) != 0)
+            return kErrData;
+        const DeviceImageBlock& common = fImage_J4().nImageCommon_J4;
+        const DeviceImageBlock& b = fImage_J4().nImageCounter_J4;
+        if (!sameBytes(0x432, 0x439, common, diff) || !sameBytes(0x6A6, 0x6A6, b, diff)
+            || !sameBytes(0x6A4, 0x6A4, b, diff) || !sameBytes(0x6A8, 0x6AB, b, diff))
+            return 0;
+        const int f = in.nFuncMode;
+        if (f >= 3 && f <= 7) {
+            // The dual counter's input-mode register is the constant 3 the
+            // instrument may keep otherwise: it is passed over.
+            const bool inputs = f == 7 ? sameBytes(0x6A2, 0x6A3, b, diff) : sameBytes(0x6A0, 0x6A3, b, diff);
+            if (!inputs || !sameBytes(0x6B4, 0x6B7, b, diff) || !sameBytes(0x6AC, 0x6AF, b, diff))
+                return 0;
+            const QString& first = f == 4 ? in.lblCounterSetting_2nd_1_J4
+                : f >= 6                  ? in.lblCounterSetting_batch_1_J4
+                                          : in.lblCounterSetting_1st_J4;
+            if (!sameSign(0x6C6, first, 0x6AF, diff))
+                return 0;
+            if (f == 4
+                && (!sameBytes(0x6B8, 0x6BB, b, diff) || !sameBytes(0x6B0, 0x6B3, b, diff)
+                    || !sameSign(0x6C8, in.lblCounterSetting_2nd_2_J4, 0x6B3, diff)))
+                return 0;
+            if (f == 6 && !sameBytes(0x6B0, 0x6B3, b, diff))
+                return 0;
+            if (f == 7 && !sameBytes(0x6BC, 0x6BD, b, diff))
+                return 0;
+        } else if (f == 8) {
+            if (!sameBytes(0x6BE, 0x6C5, b, diff) || !sameBytes(0x6AC, 0x6B3, b, diff))
+                return 0;
+        }
+        diff = 0;
+        return 0;
+    });
+}
+
+std::int16_t fCompare_J8(std::int32_t& firstDifference)
+{
+    return guarded(firstDifference, [](std::int32_t& diff) -> std::int16_t {
+        const EncoderInput_J8 in = fEncoderInput_J8();
+        DeviceImage_J8& image = fImage_J8();
+        const auto encode = [&](std::initializer_list<BlockEncoder_J8> encoders) {
+            for (BlockEncoder_J8 e : encoders)
+                if (fRunBlockEncoder_J8(e, in, image) != 0)
+                    return false;
+            return true;
+        };
+        diff = 0x606;
+        nFunction_Dev = static_cast<std::uint8_t>(deviceByte(0x606));
+        if (nFunction_Dev != in.nFuncGroup_J8)
+            return 0;
+        if (in.nFuncGroup_J8 == 0) {
+            if (!encode({ BlockEncoder_J8::TimerA }))
+                return kErrData;
+            if (!sameBlock(image.nImageTimer_J8, diff))
+                return 0;
+            diff = 0x610;
+            nChannelBKind_Dev_J8 = static_cast<std::uint8_t>(deviceByte(0x610));
+            if (nChannelBKind_Dev_J8 != in.nChannelBKind_J8)
+                return 0;
+            if (in.nChannelBKind_J8 == 0) {
+                if (!encode({ BlockEncoder_J8::CounterB }))
+                    return kErrData;
+                if (!sameBlock(image.nImageCounter_J8, diff))
+                    return 0;
+            } else {
+                if (!encode({ BlockEncoder_J8::TachoB }))
+                    return kErrData;
+                if (!sameBlock(image.nImageTacho_J8, diff) || !sameBlock(image.nImageTachoCounter_J8, diff))
+                    return 0;
+            }
+        } else {
+            diff = 0x630;
+            nDualFunc_Dev_J8 = static_cast<std::uint8_t>(deviceByte(0x630));
+            if (nDualFunc_Dev_J8 != in.nDualFunc_J8)
+                return 0;
+            switch (in.nDualFunc_J8) {
+            case 0:
+                if (!encode({ BlockEncoder_J8::DualTimer }))
+                    return kErrData;
+                if (!sameBlock(image.nImageDualTimer_J8, diff))
+                    return 0;
+                break;
+            case 1:
+                if (!encode({ BlockEncoder_J8::DualCounter1, BlockEncoder_J8::DualCounter2 }))
+                    return kErrData;
+                if (!sameBlock(image.nImageDualCounter_J8, diff) || !sameBlock(image.nImageCounter_J8, diff))
+                    return 0;
+                break;
+            default:
+                if (!encode({ BlockEncoder_J8::DualTachoA, BlockEncoder_J8::DualTachoB }))
+                    return kErrData;
+                if (!sameBlock(image.nImageDualTacho_J8, diff) || !sameBlock(image.nImageTacho_J8, diff)
+                    || !sameBlock(image.nImageTachoCounter_J8, diff))
+                    return 0;
+                break;
+            }
+        }
+        if (!sameByte(0x49A, in.nSGWidth_J8, diff) || !sameByte(0x54E, in.nInputMethod_J8, diff)
+            || !sameByte(0x696, in.nPowerSaving_J8, diff))
+            return 0;
+        diff = 0;
+        return 0;
+    });
+}
+
 std::int16_t fCompare()
 {
-    fShowErrMsg(kErrCompare);
-    return kErrCompare;
+    if (fCommOpen() != 0)
+        return kErrCompare;
+    try {
+        // The station search leaves the silent mode on; every failed read
+        // from here on shows its message.
+        bSilentErrors = false;
+        fProgressStartTimer();
+        const auto fail = [](int message) {
+            fProgressHide();
+            fShowErrMsg(message);
+            return kErrCompare;
+        };
+        const std::int16_t identity = fCheckIdentity();
+        if (identity == kErrMemoryAddress)
+            return fail(kErrMemoryAddress);
+        if (identity != 0)
+            return kErrCompare;
+        QString type;
+        if (fReadTypeRegister(type) != 0)
+            return kErrCompare;
+        const int instrumentType = type.left(2).toInt(nullptr, 16);
+        if (instrumentType != (nMacTypeCode >> 8))
+            return fail(kErrMachineType);
+
+        std::int32_t diff = 0;
+        std::int16_t r = 0;
+        switch (instrumentType) {
+        case kTypeThirdSeries: r = fCompare_J8(diff); break;
+        case kTypeTimerSeries: r = fCompare_J2(diff); break;
+        case kTypeCounterSeries: r = fCompare_J4(diff); break;
+        default: {
+            // The combined instrument: its function number chooses the set.
+            diff = 0x432;
+            QString reply;
+            if (fReadOne(0x432, reply) != 0)
+                return fail(kErrCompare);
+            nFunction_Dev = static_cast<std::uint8_t>(fLowByte(reply));
+            const std::int16_t function = fEncoderInput_J4().nFuncMode;
+            if (nFunction_Dev == function)
+                r = function <= 2 ? fCompare_J2(diff) : fCompare_J4(diff);
+            break;
+        }
+        }
+        if (r != 0)
+            return fail(r == kErrData ? kErrData : kErrCompare);
+        fProgressHide();
+        if (diff == 0)
+            fShowErrMsg(kErrCompareSame);
+        else if (instrumentType == kTypeThirdSeries)
+            fShowCompareDiff_J8(diff);
+        else
+            fShowCompareDiff_J24(diff);
+        return 0;
+    } catch (const std::exception&) {
+        fProgressHide();
+        fShowErrMsg(kErrCompare);
+        return kErrCompare;
+    }
 }
 
 } // namespace varn
