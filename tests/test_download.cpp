@@ -48,8 +48,8 @@ protected:
     }
 
     // The pauses as the line saw them: after the write of 0x578 nothing
-    // for 8 s, then the vendor frame, then nothing for 4 s until the
-    // download reports (both scaled).
+    // for 8 s, then the vendor frame, then 4 s before the download reports
+    // (both scaled).
     void expectPauses()
     {
         const auto ex = sim->sim.exchanges();
@@ -58,11 +58,21 @@ protected:
         const varnsim::Exchange& dd = ex.back();
         ASSERT_EQ(end.address, 0x578);
         ASSERT_EQ(dd.function, kVendor);
-        const auto first = std::chrono::duration_cast<milliseconds>(dd.requestAt - end.replyAt);
-        const auto second = std::chrono::duration_cast<milliseconds>(boxAt - dd.requestAt);
-        EXPECT_GE(first.count(), 8000 * kPauseScale - 1);
-        EXPECT_GE(second.count(), 4000 * kPauseScale - 1);
-        EXPECT_EQ(pauses.servedPauseMs(), 12000);
+        ASSERT_EQ(pauses.pauses.size(), 2u);
+        const PauseClock::Pause& first = pauses.pauses[0];
+        const PauseClock::Pause& second = pauses.pauses[1];
+        EXPECT_EQ(first.ms, 8000);
+        EXPECT_EQ(second.ms, 4000);
+        EXPECT_LE(end.replyAt, first.began);
+        EXPECT_LE(first.ended, dd.requestAt);
+        EXPECT_LE(second.ended, boxAt);
+        const auto lasted = [](const PauseClock::Pause& p) {
+            return std::chrono::duration_cast<milliseconds>(p.ended - p.began).count();
+        };
+        // (the clock counts whole milliseconds)
+        EXPECT_GE(lasted(first), 8000 * kPauseScale - 1);
+        EXPECT_GE(lasted(second), 4000 * kPauseScale - 1);
+        EXPECT_GE(std::chrono::duration_cast<milliseconds>(dd.requestAt - end.replyAt).count(), 8000 * kPauseScale - 1);
     }
 
     void expectWrittenCompletely(frmModeSetting_J4* w)

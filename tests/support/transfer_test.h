@@ -40,6 +40,26 @@ inline Seen read1(int address) { return { kRead, address, 1 }; }
 inline Seen read2(int address) { return { kRead, address, 2 }; }
 inline Seen write(int address, int value) { return { kWrite, address, value }; }
 
+// The scaled clock, noting each pause that serves events: its length as
+// asked for and when it really began and ended.
+class PauseClock : public platform::ScaledClock {
+public:
+    struct Pause {
+        std::int64_t ms;
+        std::chrono::steady_clock::time_point began;
+        std::chrono::steady_clock::time_point ended;
+    };
+    PauseClock() : ScaledClock(kPauseScale) {}
+    void serveEventsFor(std::int64_t ms) override
+    {
+        const auto began = std::chrono::steady_clock::now();
+        ScaledClock::serveEventsFor(ms);
+        if (ms > 0)
+            pauses.push_back({ ms, began, std::chrono::steady_clock::now() });
+    }
+    std::vector<Pause> pauses;
+};
+
 class TransferTest : public WindowTest {
 protected:
     void SetUp() override
@@ -82,7 +102,7 @@ protected:
             && (!w || w->isEnabled());
     }
 
-    platform::ScaledClock pauses { kPauseScale };
+    PauseClock pauses;
     std::unique_ptr<SimPort> sim;
 };
 
