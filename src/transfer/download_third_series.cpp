@@ -1,22 +1,352 @@
-// The third-series downloads.
+// The third-series downloads: check the values, encode, prove the
+// instrument is ours and of the third series, then 0x4E0 := 0, the
+// configuration registers and the used words of the blocks, the common
+// flags, the system flags, 0x500 := 1, 8 s, the vendor frame 0xDD, 4 s,
+// and key protection 0x4FE as the last exchange.
+#include "transfer/download_third_series.h"
+
 #include "base/errors.h"
+#include "base/identity.h"
+#include "base/shared_state.h"
+#include "link/link.h"
+#include "transfer/encoder_inputs.h"
+#include "transfer/images.h"
 #include "transfer/transfer.h"
+#include "transfer/transfer_link.h"
+
+#include <exception>
+#include <vector>
 
 namespace varn {
 
 namespace {
-std::int16_t notYet()
+
+constexpr int kRegStart = 0x4E0; // := 0 before the data
+constexpr int kRegEnd = 0x500;   // := 1 after it
+constexpr int kRegKeyProtect = 0x4FE;
+constexpr int kRegGroup = 0x606;
+constexpr int kRegChannelBKind = 0x610;
+constexpr int kRegDualFunc = 0x630;
+constexpr int kRegSysFlags = 0x6F4; // six bytes
+
+std::int16_t writeWords(const DeviceImageBlock& block)
 {
-    fShowErrMsg(kErrDownload);
-    return 1;
+    for (const RegisterWrite& w : block.usedRegisters())
+        if (const std::int16_t code = fWriteOne(w.address, w.value))
+            return code;
+    return 0;
 }
+
+std::uint8_t nibble(int v) { return static_cast<std::uint8_t>(v & 0x0F); }
+std::uint8_t byteOf(int high, int low) { return static_cast<std::uint8_t>(nibble(high) << 4 | nibble(low)); }
+std::uint8_t withHigh(std::uint8_t b, int high) { return byteOf(high, b & 0x0F); }
+std::uint8_t withLow(std::uint8_t b, int low) { return byteOf(b >> 4, low); }
+
+// What the routines differ in.
+struct Routine {
+    int group;                           // nDownloadGroup of its encoders
+    std::vector<ValueCheck_J8> checks;   // in order, each only when the one before passed
+    std::int16_t (*writeData)(const EncoderInput_J8&);
+    int sysFlagPart;
+    bool stepAfterEnd;   // a bar step after 0x500 := 1
+    bool closesThePort;  // channel A closes the port itself at the end
+};
+
+std::int16_t dataA(const EncoderInput_J8& in)
+{
+    if (const std::int16_t r = fWriteTimerBlock_J8())
+        return r;
+    fProgressStep();
+    return fWriteCommonFlags_J8(in);
+}
+
+std::int16_t dataB(const EncoderInput_J8& in)
+{
+    if (const std::int16_t r = fWriteChannelB_J8(0, in.nChannelBKind_J8))
+        return r;
+    fProgressStep();
+    return fWriteCommonFlags_J8(in);
+}
+
+std::int16_t dataAll(const EncoderInput_J8& in)
+{
+    if (const std::int16_t r = fWriteTimerBlock_J8())
+        return r;
+    fProgressStep();
+    if (const std::int16_t r = fWriteChannelB_J8(0, in.nChannelBKind_J8))
+        return r;
+    return fWriteCommonFlags_J8(in);
+}
+
+std::int16_t dataDualTimer(const EncoderInput_J8& in)
+{
+    if (const std::int16_t r = fWriteDualTimerBlock_J8())
+        return r;
+    if (const std::int16_t r = fWriteCommonFlags_J8(in))
+        return r;
+    fProgressStep();
+    return 0;
+}
+
+std::int16_t dataDualCounter(const EncoderInput_J8& in)
+{
+    if (const std::int16_t r = fWriteDualCounterBlock_J8())
+        return r;
+    fProgressStep();
+    return fWriteCommonFlags_J8(in);
+}
+
+std::int16_t dataDualTacho(const EncoderInput_J8& in)
+{
+    if (const std::int16_t r = fWriteDualTachoBlock_J8(in))
+        return r;
+    fProgressStep();
+    return fWriteCommonFlags_J8(in);
+}
+
+std::int16_t download(const Routine& r)
+{
+    try {
+        const EncoderInput_J8 in = fEncoderInput_J8();
+        // Station 0 is every instrument at once, which never answers: the
+        // identity check could not be made. Channels A and B come without
+        // the starters' station check.
+        if (nDeviceID < 1 || nDeviceID > 255) {
+            fShowErrMsg(kErrDeviceId);
+            return 1;
+        }
+        // Channels A and B exist only beside each other (function group 0);
+        // elsewhere the configuration in force would be switched with the
+        // values of a hidden panel.
+        if (r.group != 0 && in.nFuncGroup_J8 != 0) {
+            fShowErrMsg(kErrDownload);
+            return 1;
+        }
+        for (ValueCheck_J8 check : r.checks) {
+            nErrCode = fValueCheck_J8(check);
+            if (nErrCode != 0) {
+                fShowErrMsg(nErrCode);
+                return 1;
+            }
+        }
+        // Nothing partly encoded ever reaches the instrument.
+        if (fCompileDownload_J8(in, r.group, fImage_J8()) != 0) {
+            fShowErrMsg(kErrData);
+            return 1;
+        }
+        if (fCommOpen() != 0)
+            return 1;
+        // The station search leaves the silent mode on, in which the link
+        // writes nothing: every failure from here on shows its message.
+        bSilentErrors = false;
+
+        const std::int16_t identity = fCheckIdentity();
+        if (identity == kErrMemoryAddress) {
+            fShowErrMsg(kErrMemoryAddress);
+            return kErrMemoryAddress;
+        }
+        if (identity != 0)
+            return 1;
+        QString type;
+        if (fReadTypeRegister(type) != 0)
+            return 1;
+        if (type.left(2).toInt(nullptr, 16) != (nMacTypeCode >> 8)) {
+            fCommClose();
+            fShowErrMsg(kErrMachineType);
+            return 1;
+        }
+
+        if (fWriteOne(kRegStart, 0) != 0)
+            return 1;
+        if (r.writeData(in) != 0)
+            return 1;
+        if (fWriteSysFlag_J8(in, static_cast<std::int16_t>(r.sysFlagPart)) != 0)
+            return 1;
+        if (fWriteOne(kRegEnd, 1) != 0)
+            return 1;
+        if (r.stepAfterEnd)
+            fProgressStep();
+        fProgressStartTimer();
+        fPause(4000); // 8 s
+        fSendDD();
+        fPause(2000); // 4 s
+        if (fWriteOne(kRegKeyProtect, nKeyProtect) != 0)
+            return 1;
+        if (r.closesThePort)
+            fCommClose();
+        return 0;
+    } catch (const std::exception&) {
+        fShowErrMsg(kErrDownload);
+        return 1;
+    }
+}
+
 } // namespace
 
-std::int16_t fDownload_J8_All() { return notYet(); }
-std::int16_t fDownload_J8_A() { return notYet(); }
-std::int16_t fDownload_J8_B() { return notYet(); }
-std::int16_t fDownload_J8_DualTimer() { return notYet(); }
-std::int16_t fDownload_J8_DualCounter() { return notYet(); }
-std::int16_t fDownload_J8_DualTacho() { return notYet(); }
+std::int16_t fWriteTimerBlock_J8()
+{
+    if (const std::int16_t r = fWriteOne(kRegGroup, 0))
+        return r;
+    return writeWords(fImage_J8().nImageTimer_J8);
+}
+
+std::int16_t fWriteChannelB_J8(std::uint8_t group, std::int16_t kind)
+{
+    if (const std::int16_t r = fWriteOne(kRegGroup, group))
+        return r;
+    const DeviceImage_J8& image = fImage_J8();
+    if (kind == 0) {
+        if (const std::int16_t r = fWriteOne(kRegChannelBKind, 0))
+            return r;
+        return writeWords(image.nImageCounter_J8);
+    }
+    if (const std::int16_t r = fWriteOne(kRegChannelBKind, 1))
+        return r;
+    if (const std::int16_t r = writeWords(image.nImageTacho_J8))
+        return r;
+    return writeWords(image.nImageTachoCounter_J8);
+}
+
+std::int16_t fWriteDualTimerBlock_J8()
+{
+    if (const std::int16_t r = fWriteOne(kRegGroup, 1))
+        return r;
+    return writeWords(fImage_J8().nImageDualTimer_J8);
+}
+
+std::int16_t fWriteDualCounterBlock_J8()
+{
+    const DeviceImage_J8& image = fImage_J8();
+    for (const auto& [address, value] : { std::pair { kRegGroup, 1 }, std::pair { kRegDualFunc, 1 } })
+        if (const std::int16_t r = fWriteOne(address, value))
+            return r;
+    if (const std::int16_t r = writeWords(image.nImageDualCounter_J8))
+        return r;
+    if (const std::int16_t r = fWriteOne(kRegChannelBKind, 0))
+        return r;
+    return writeWords(image.nImageCounter_J8);
+}
+
+std::int16_t fWriteDualTachoBlock_J8(const EncoderInput_J8& in)
+{
+    if (const std::int16_t r = fWriteOne(kRegDualFunc, 2))
+        return r;
+    if (const std::int16_t r = writeWords(fImage_J8().nImageDualTacho_J8))
+        return r;
+    if (const std::int16_t r = fWriteChannelB_J8(1, 1))
+        return r;
+    return fWriteOne(0x49A, in.nSGWidth_J8);
+}
+
+std::int16_t fWriteCommonFlags_J8(const EncoderInput_J8& in)
+{
+    for (const auto& [address, value] :
+        { std::pair { 0x49A, in.nSGWidth_J8 }, std::pair { 0x54E, in.nInputMethod_J8 }, std::pair { 0x696, in.nPowerSaving_J8 } })
+        if (fWriteOne(address, value) != 0)
+            return 1;
+    return 0;
+}
+
+std::optional<std::array<std::uint8_t, 6>> fSysFlags_J8(const EncoderInput_J8& in, int part,
+    const std::array<std::uint8_t, 6>& read)
+{
+    std::array<std::uint8_t, 6> s = read;
+    if (in.nFuncGroup_J8 == 0) {
+        if (part == 0 || part == 1) {
+            const int mode = in.nTimeRangeA_J8 > 3 ? 0 : 2 * in.nTimeRangeA_J8 + (in.nCountDirectionA_J8 != 0 ? 1 : 0);
+            s[0] = byteOf(mode, in.nFuncGroup_J8);
+            s[1] = byteOf(in.nSGWidth_J8, in.nOutputModeA_J8);
+        }
+        if (part == 0 || part == 2) {
+            if (in.nChannelBKind_J8 == 0) {
+                s[2] = byteOf(in.nCountInputModeB_J8, in.nChannelBKind_J8);
+                s[3] = byteOf(in.nMaxFreqB_J8, in.nOutputModeB_J8);
+                s[4] = byteOf(in.nDotAdjB_J8, in.nInputMethod_J8);
+            } else if (in.nChannelBKind_J8 == 1) {
+                s[2] = withLow(s[2], in.nChannelBKind_J8);
+                s[3] = withHigh(s[3], in.nMaxFreqB_F_J8);
+                s[4] = withHigh(s[4], in.nDotAdjB_F_J8);
+                s[5] = byteOf(in.nSampleAvgB_F_J8, in.nOutputModeB_F_J8);
+            }
+        }
+        return s;
+    }
+    if (in.nFuncGroup_J8 != 1 || in.nDualFunc_J8 > 2)
+        return std::nullopt;
+    s[0] = byteOf(in.nDualFunc_J8, in.nFuncGroup_J8);
+    switch (in.nDualFunc_J8) {
+    case 0: s[1] = byteOf(in.nSGWidth_J8, 2 * in.nOutputMode_T_Dual_1_J8 + in.nOutputMode_T_Dual_0_J8); break;
+    case 1:
+        s[2] = byteOf(in.nCountInputMode_C_Dual_1_J8, in.nDualCounterType_J8);
+        s[4] = byteOf(in.nOutputMode_C_Dual_0_J8, in.nInputMethod_J8);
+        switch (in.nDualCounterType_J8) {
+        case 0: s[3] = byteOf(in.nMaxFreq_C_Dual_1_J8, in.nOutputMode_C_Dual_1_J8); break;
+        case 1: {
+            s[3] = withHigh(s[3], in.nMaxFreq_C_Dual_1_J8);
+            // The batch counter's four outputs by their output codes.
+            const int code = in.nOutputMode_C_Dual_1_J8;
+            s[5] = withLow(s[5], code == 4 ? 0 : code == 10 ? 1 : code == 12 ? 2 : code == 13 ? 3 : 0);
+            break;
+        }
+        case 2: s[3] = withLow(s[3], in.nOutputMode_C_Dual_1_J8); break;
+        default: break;
+        }
+        break;
+    default:
+        s[1] = withLow(s[1], 2 * in.nOutputModeB_Dual_F_J8 + in.nOutputModeA_Dual_F_J8);
+        s[3] = withHigh(s[3], in.nMaxFreqB_Dual_F_J8);
+        s[5] = withHigh(s[5], in.nSampleAvgB_Dual_F_J8);
+        break;
+    }
+    return s;
+}
+
+std::int16_t fWriteSysFlag_J8(const EncoderInput_J8& in, std::int16_t part)
+{
+    std::array<std::uint8_t, 6> read {};
+    for (int i = 0; i < 6; ++i) {
+        QString reply;
+        if (const std::int16_t r = fReadOne(kRegSysFlags + i, reply))
+            return r;
+        read[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(fLowByte(reply));
+    }
+    const auto flags = fSysFlags_J8(in, part, read);
+    if (!flags)
+        return 1;
+    for (int i = 0; i < 6; i += 2)
+        if (const std::int16_t r = fWriteOne(kRegSysFlags + i, (*flags)[static_cast<std::size_t>(i)] + 256 * (*flags)[static_cast<std::size_t>(i + 1)]))
+            return r;
+    return 0;
+}
+
+std::int16_t fDownload_J8_A()
+{
+    return download({ 1, { ValueCheck_J8::TimerA }, &dataA, 1, false, true });
+}
+
+std::int16_t fDownload_J8_B()
+{
+    return download({ 2, { ValueCheck_J8::ChannelB }, &dataB, 2, false, false });
+}
+
+std::int16_t fDownload_J8_All()
+{
+    return download({ 0, { ValueCheck_J8::TimerA, ValueCheck_J8::ChannelB }, &dataAll, 0, true, false });
+}
+
+std::int16_t fDownload_J8_DualTimer()
+{
+    return download({ 0, { ValueCheck_J8::DualTimer }, &dataDualTimer, 0, false, false });
+}
+
+std::int16_t fDownload_J8_DualCounter()
+{
+    return download({ 0, { ValueCheck_J8::DualCounter }, &dataDualCounter, 0, false, false });
+}
+
+std::int16_t fDownload_J8_DualTacho()
+{
+    return download({ 0, { ValueCheck_J8::DualTacho }, &dataDualTacho, 0, false, false });
+}
 
 } // namespace varn

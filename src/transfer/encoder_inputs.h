@@ -16,4 +16,9 @@ EncoderInput_J4 fEncoderInput_J4();
 // The third-series window's settings.
 EncoderInput_J8 fEncoderInput_J8();
 
+// The third-series window's value checks: 0, or the code of the first value
+// out of range (the checks show nothing).
+enum class ValueCheck_J8 { TimerA, ChannelB, DualTimer, DualCounter, DualTacho };
+std::int16_t fValueCheck_J8(ValueCheck_J8 check);
+
 } // namespace varn
