@@ -1,0 +1,98 @@
+#include "editor_third_series/third_series_family.h"
+
+#include "base/identity.h"
+#include "base/main_window.h"
+#include "editor_third_series/frmModeSetting_J8.h"
+#include "editor_third_series/settings_body_j8.h"
+
+namespace varn {
+
+namespace {
+
+class ThirdSeriesFamily : public SettingsFamily {
+public:
+    bool takesModelCode(int macTypeCode) const override { return macTypeCode == fModelCode(kTypeThirdSeries); }
+
+    SettingsForm* window() const override { return frmModeSetting_J8::instance(); }
+
+    void newSettings() override
+    {
+        frmModeSetting_J8* w = frmModeSetting_J8::showWindow();
+        w->mFuncModeSelect_0_Click();
+    }
+
+    std::int16_t loadImage(const SettingsImage& image, std::int16_t code) override
+    {
+        const std::int16_t r = fLoadSetting_J8(image, code);
+        if (r != 0)
+            // A refused image leaves no half-loaded window and no save
+            // question about it.
+            if (frmModeSetting_J8* w = frmModeSetting_J8::instance())
+                w->unloadSilently();
+        return r;
+    }
+
+    bool takesRefreshMode(std::int16_t mode) const override { return mode == 0; }
+    std::int16_t refreshModeAfterLoad() const override { return 0; }
+
+    void refresh(std::int16_t mode) override
+    {
+        if (mode != 0)
+            return;
+        if (frmModeSetting_J8* w = frmModeSetting_J8::instance())
+            w->fRefreshModeForm_J8();
+    }
+};
+
+} // namespace
+
+SettingsFamily& fThirdSeriesFamily()
+{
+    static ThirdSeriesFamily family;
+    return family;
+}
+
+// The refresh after a transfer. The unlock enabled every control of the
+// window; what the settings in force disable is disabled again, the items
+// and the tab that the configuration decides follow it, and the diagrams
+// are those of the settings. No selection, byte or digit is written, and
+// the settings are not marked changed.
+void frmModeSetting_J8::fRefreshModeForm_J8()
+{
+    const bool changed = MdiState::bChange;
+    if (nFuncGroup_J8 == 0) {
+        cboCountModeA_Click();
+        cboOutputModeA_Click();
+        cboDotAdjB_Click();
+        cboOutputModeB_Click();
+        cboDotAdjB_F_Click();
+        // Channel B shows the diagram of the kind in force.
+        if (nChannelBKind_J8 != 0)
+            cboOutputModeB_F_Click();
+    } else if (nFuncGroup_J8 == 1) {
+        switch (nDualFunc_J8) {
+        case 0:
+            cboOutputMode_T_Dual_0_Click();
+            cboOutputMode_T_Dual_1_Click();
+            break;
+        case 1:
+            cboOutputMode_C_Dual_0_Click();
+            cboOutputMode_C_Dual_1_Click();
+            break;
+        default: break;
+        }
+    }
+    // Greyed whatever the settings: the prescale's hundreds digit, the "0"
+    // in front of the whole-number set values, the items without a command.
+    lblMagnificationB->setElementEnabled(0, false);
+    lblMagnificationB_F->setElementEnabled(0, false);
+    for (DigitLabelEditor* d : { lblCounterSetting_C_Dual_0, lblCounterSetting_C_Dual_1, lblTimerSetting_T_Dual_0,
+             lblTimerSetting_T_Dual_1, lblCounterSettingA_Dual_F, lblCounterSettingB_Dual_F })
+        d->setElementEnabled(DigitLabelEditor::kSeparator, false);
+    mPLC->setEnabled(false);
+    mDefaultValue->setEnabled(false);
+    showConfigurationStates();
+    MdiState::bChange = changed;
+}
+
+} // namespace varn
