@@ -117,8 +117,11 @@ void frmModeSetting_J8::cboOutputMode_C_Dual_1_Click()
     const int entry = cboOutputMode_C_Dual_1->listIndex();
     if (entry >= 0) {
         // The batch counter's four entries stand for output codes of the
-        // full list; the byte holds the code.
-        const bool batch = nDualCounterType_J8 == 1 && entry < static_cast<int>(kBatchOutputCodes.size());
+        // full list; the byte holds the code. Until a counter-pair
+        // configuration refills the list it holds the full list, whatever
+        // sub-type an earlier window left.
+        const bool batch = nDualCounterType_J8 == 1
+            && cboOutputMode_C_Dual_1->listCount() == static_cast<int>(kBatchOutputCodes.size());
         const std::uint8_t code = batch ? kBatchOutputCodes[static_cast<std::size_t>(entry)]
                                         : static_cast<std::uint8_t>(entry);
         if (code != nOutputMode_C_Dual_1_J8)
