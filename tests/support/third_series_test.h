@@ -2,6 +2,7 @@
 // The fixture of the third-series window tests: the window test fixture,
 // with the third-series window closed before the main window goes, and
 // helpers to open the window, reach its rows and draw diagram files.
+#include "editor_common/settings_family.h"
 #include "editor_third_series/diagram_names_j8.h"
 #include "editor_third_series/frmModeSetting_J8.h"
 #include "platform/pictures.h"
