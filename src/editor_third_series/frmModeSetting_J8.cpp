@@ -315,16 +315,18 @@ void frmModeSetting_J8::buildSettingsBlock()
         frame->setObjectName(QString::fromLatin1(t.frameName));
         fSetTwipsGeometry(frame, t.left, 120, kPanelWidth, 735);
         frame->setFont(arial(9));
+        // The caption sits on the frame's top line, on the frame's colour.
         frame->setStyleSheet(QStringLiteral("QGroupBox#%1 { background-color: rgb(64, 64, 64); border: 1px solid "
-                                            "white; margin-top: 7px; }"
-                                            "QGroupBox#%1::title { subcontrol-origin: margin; left: 6px; color: %2; }")
+                                            "white; margin-top: 0px; }"
+                                            "QGroupBox#%1::title { subcontrol-origin: border; left: 6px; top: -1px; "
+                                            "padding: 0px 2px; color: %2; background-color: rgb(64, 64, 64); }")
                                  .arg(QString::fromLatin1(t.frameName), QLatin1String(t.colour)));
         auto* title = new platform::Caption(en(t.titleId), frame);
         title->setObjectName(QString::fromLatin1(t.titleName));
         title->setFont(arial(14.25, true));
         title->setAlignment(Qt::AlignCenter);
         title->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
-        title->setGeometry(frame->rect().adjusted(3, 10, -3, -2));
+        title->setGeometry(frame->rect().adjusted(3, 12, -3, -2));
         *t.frame = frame;
         *t.title = title;
     }
@@ -477,9 +479,10 @@ void frmModeSetting_J8::buildPictureArea()
 {
     Picture2 = area(Picture1, "Picture2", 5400, 150, 6255, 5625, kGrey);
 
+    // Behind tab B, which covers it.
     ImageCH_B = new ImageControl(Picture2);
     ImageCH_B->setObjectName(QStringLiteral("ImageCH_B"));
-    fSetTwipsGeometry(ImageCH_B, 2910, 0, 2745, 525);
+    fSetTwipsGeometry(ImageCH_B, 3150, 90, 2985, 615);
     ImageCH_B->setResPicture(QStringLiteral("IMAGE_CHB_W"));
 
     optPic[0] = new PictureOptionButton(
