@@ -2,12 +2,15 @@
 // checks, the save prompt on Close, New and Open, the transfers up to the
 // progress window with the station-id check, the monitor, Upload of
 // third-series settings, and a new user's round trip through a file.
+#include "core/frmAbout.h"
+#include "core/frmCommSetup.h"
 #include "core/frmMDI.h"
-#include "core/frmMacTypeSel.h"
 #include "base/shared_state.h"
 #include "editor_common/settings_family.h"
 #include "editor_third_series/frmModeSetting_J8.h"
 #include "editor_third_series/settings_body_j8.h"
+#include "platform/folders.h"
+#include "platform/help.h"
 #include "platform/strings.h"
 #include "support/third_series_test.h"
 
@@ -316,4 +319,42 @@ TEST_F(ThirdSeriesCommands, ANewUsersRoundTripThroughAFileGivesTheSameValuesAndB
     EXPECT_EQ(w->windowTitle(), QStringLiteral("edited.kvz"));
     w->mSaveSetting_Click();
     EXPECT_EQ(readAll(sample(QStringLiteral("edited.kvz"))), saved);
+}
+
+TEST_F(ThirdSeriesCommands, DialogsHelpAndExitGoToTheMainWindow)
+{
+    frmModeSetting_J8* w = openJ8(0);
+    StatusBar1().setText(kPanelComm, QStringLiteral("stale"));
+    bool commShown = false;
+    ui->onModal([&](QDialog& d) {
+        commShown = qobject_cast<frmCommSetup*>(&d) != nullptr;
+        static_cast<frmCommSetup&>(d).cmdCancel_Click();
+        return d.result();
+    });
+    w->mCommSetting->trigger();
+    EXPECT_TRUE(commShown);
+    EXPECT_EQ(StatusBar1().text(kPanelComm), QStringLiteral("COM1 , 9600 , N , 8 , 1"));
+
+    bool aboutShown = false;
+    ui->onModal([&](QDialog& d) {
+        aboutShown = qobject_cast<frmAbout*>(&d) != nullptr;
+        return int(QDialog::Accepted);
+    });
+    w->mAbout->trigger();
+    EXPECT_TRUE(aboutShown);
+
+    // Help is offered in this window.
+    w->mQDHelp->trigger();
+    EXPECT_EQ(platform::lastHelpRequest(), platform::joinPath(platform::programFolder(), QStringLiteral("Help_E.chm")));
+    EXPECT_FALSE(frmMDI::bChange);
+
+    // Exit asks first; the save prompt's Cancel keeps the program.
+    w->mPowerSaving_Click();
+    ui->answer(MsgResult::Yes);
+    ui->answer(MsgResult::Cancel);
+    w->mExit->trigger();
+    testsupport::flushDeletes();
+    EXPECT_EQ(ui->texts(), (QStringList { platform::LoadResString(246), platform::LoadResString(251) }));
+    EXPECT_EQ(frmModeSetting_J8::instance(), w);
+    EXPECT_TRUE(mdi->isVisible());
 }

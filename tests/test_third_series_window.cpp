@@ -618,6 +618,10 @@ TEST_F(ThirdSeriesWindow, AfterATransferTheSettingsInForceDecideWhatIsEnabledAnd
     EXPECT_FALSE(w->mDefaultValue->isEnabled());
     EXPECT_TRUE(w->mQDHelp->isEnabled());
     EXPECT_TRUE(mdi->button(fToolIndex(ToolKey::Download))->isEnabled());
+    // The hidden panels too: timer A's output mode 0 has no output time.
+    w->mFuncModeSelect_Click(0);
+    EXPECT_EQ(enabledMap(w->lblHoldTimeA), QStringLiteral("-------"));
+    EXPECT_EQ(enabledMap(w->lblCounterSettingB), QStringLiteral("eeeeee-"));
 
     // Configuration 4: tab B, no A/B downloads.
     w->mFuncModeSelect_Click(4);

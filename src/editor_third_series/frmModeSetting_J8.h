@@ -342,6 +342,8 @@ private:
     // The states that depend on the configuration only: the A/B download
     // items, tab B and its picture.
     void showConfigurationStates();
+    // The diagrams of the configuration in force, from the bytes.
+    void showConfigurationDiagrams();
 
     int m_configuration = -1;
 };

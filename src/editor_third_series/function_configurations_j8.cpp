@@ -100,7 +100,23 @@ void frmModeSetting_J8::applyConfiguration(int n)
     default: nDualFunc_J8 = 2; break;
     }
 
-    switch (n) {
+    showConfigurationDiagrams();
+    showConfigurationStates();
+    optPic[0]->setValue(true);
+    optPic_Click(0);
+
+    QWidget* first = n <= 1 ? static_cast<QWidget*>(cboCountModeA)
+        : n <= 4            ? cboOutputMode_C_Dual_0
+        : n == 5            ? cboOutputMode_T_Dual_0
+                            : cboOutputModeA_Dual_F;
+    first->setFocus();
+}
+
+void frmModeSetting_J8::showConfigurationDiagrams()
+{
+    // Configurations 2, 3, 5 and 6 have no channel-B diagram of their own;
+    // their tab B cannot be chosen, so Image_Output_B stays behind.
+    switch (m_configuration) {
     case 0:
         ShowDiagram_J8(DiagramJ8::TimerA);
         ShowDiagram_J8(DiagramJ8::CounterB);
@@ -116,18 +132,9 @@ void frmModeSetting_J8::applyConfiguration(int n)
         ShowDiagram_J8(DiagramJ8::SingleCounterA);
         break;
     case 5: ShowDiagram_J8(DiagramJ8::DualTimer); break;
-    default: ShowDiagram_J8(DiagramJ8::DualTacho); break;
+    case 6: ShowDiagram_J8(DiagramJ8::DualTacho); break;
+    default: break;
     }
-
-    showConfigurationStates();
-    optPic[0]->setValue(true);
-    optPic_Click(0);
-
-    QWidget* first = n <= 1 ? static_cast<QWidget*>(cboCountModeA)
-        : n <= 4            ? cboOutputMode_C_Dual_0
-        : n == 5            ? cboOutputMode_T_Dual_0
-                            : cboOutputModeA_Dual_F;
-    first->setFocus();
 }
 
 void frmModeSetting_J8::showConfigurationStates()

@@ -4,6 +4,7 @@
 #include "base/main_window.h"
 #include "editor_third_series/frmModeSetting_J8.h"
 #include "editor_third_series/settings_body_j8.h"
+#include "editor_third_series/value_checks_j8.h"
 
 namespace varn {
 
@@ -53,35 +54,32 @@ SettingsFamily& fThirdSeriesFamily()
 }
 
 // The refresh after a transfer. The unlock enabled every control of the
-// window; what the settings in force disable is disabled again, the items
-// and the tab that the configuration decides follow it, and the diagrams
-// are those of the settings. No selection, byte or digit is written, and
-// the settings are not marked changed.
+// window; what the settings disable is disabled again in every panel (a
+// hidden panel shows its true state when a configuration brings it back),
+// the items and the tab that the configuration decides follow it, and the
+// diagrams are those of the configuration in force (channel B's by the
+// kind in force). No selection, byte or digit is written, and the settings
+// are not marked changed.
 void frmModeSetting_J8::fRefreshModeForm_J8()
 {
     const bool changed = MdiState::bChange;
-    if (nFuncGroup_J8 == 0) {
-        cboCountModeA_Click();
-        cboOutputModeA_Click();
-        cboDotAdjB_Click();
-        cboOutputModeB_Click();
-        cboDotAdjB_F_Click();
-        // Channel B shows the diagram of the kind in force.
-        if (nChannelBKind_J8 != 0)
-            cboOutputModeB_F_Click();
-    } else if (nFuncGroup_J8 == 1) {
-        switch (nDualFunc_J8) {
-        case 0:
-            cboOutputMode_T_Dual_0_Click();
-            cboOutputMode_T_Dual_1_Click();
-            break;
-        case 1:
-            cboOutputMode_C_Dual_0_Click();
-            cboOutputMode_C_Dual_1_Click();
-            break;
-        default: break;
-        }
-    }
+    fLayoutDecimalPoint(nTimeRangeA_J8 == 0 ? 2 : 0, *lblTimerSettingA);
+    fLayoutDecimalPoint(nDotAdjB_J8, *lblCounterSettingB);
+    fLayoutDecimalPoint(nDotAdjB_F_J8, *lblCounterSettingB_F);
+    const struct {
+        DigitLabelEditor* row;
+        bool on;
+    } outputTimes[] = {
+        { lblHoldTimeA, fTimerOutputHasTime(nOutputModeA_J8) },
+        { lblHoldCounterB, fCounterOutputHasTime(nOutputModeB_J8) },
+        { lblHoldTime_T_Dual_0, nOutputMode_T_Dual_0_J8 != 0 },
+        { lblHoldTime_T_Dual_1, nOutputMode_T_Dual_1_J8 != 0 },
+        { lblHoldCounter_C_Dual_0, nOutputMode_C_Dual_0_J8 != 0 },
+        { lblHoldCounter_C_Dual_1, fCounterOutputHasTime(nOutputMode_C_Dual_1_J8) },
+    };
+    for (const auto& t : outputTimes)
+        for (int i = 0; i < DigitLabelEditor::kElements; ++i)
+            t.row->setElementEnabled(i, t.on);
     // Greyed whatever the settings: the prescale's hundreds digit, the "0"
     // in front of the whole-number set values, the items without a command.
     lblMagnificationB->setElementEnabled(0, false);
@@ -92,6 +90,7 @@ void frmModeSetting_J8::fRefreshModeForm_J8()
     mPLC->setEnabled(false);
     mDefaultValue->setEnabled(false);
     showConfigurationStates();
+    showConfigurationDiagrams();
     MdiState::bChange = changed;
 }
 
