@@ -3,6 +3,7 @@
 // loader refuses whole, and Open of third-series files.
 #include "core/frmMDI.h"
 #include "base/shared_state.h"
+#include "editor_common/settings_family.h"
 #include "editor_third_series/frmModeSetting_J8.h"
 #include "editor_third_series/settings_body_j8.h"
 #include "support/third_series_test.h"
@@ -261,6 +262,21 @@ TEST_F(SettingsBodyJ8, TheLoaderRefusesWholeWhatItCannotTake)
             w->unloadSilently();
         testsupport::flushDeletes();
     }
+}
+
+TEST_F(SettingsBodyJ8, ARefusedImageLeavesAnOpenWindowAsItWas)
+{
+    frmModeSetting_J8* w = openJ8(5);
+    setDigits(w->lblTimerSetting_T_Dual_0, "000321");
+    frmMDI::bChange = true;
+    const QByteArray before = saved();
+    SettingsFamily* family = fFamilyForModelCode(266);
+    ASSERT_NE(family, nullptr);
+    EXPECT_EQ(family->loadImage(toImage(QByteArray(kBatchPair).replace(171, 1, "7")), 21), 21);
+    EXPECT_EQ(frmModeSetting_J8::instance(), w);
+    EXPECT_EQ(w->configuration(), 5);
+    EXPECT_EQ(saved(), before);
+    EXPECT_TRUE(frmMDI::bChange);
 }
 
 TEST_F(SettingsBodyJ8, OpenTakesAThirdSeriesFileIntoItsWindow)

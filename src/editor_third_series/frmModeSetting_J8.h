@@ -52,6 +52,9 @@ public:
 
     // The configuration in force (0..6), -1 until one has been applied.
     int configuration() const { return m_configuration; }
+    // The settings match no configuration any more (a load stopped
+    // half-way): Save refuses them until a configuration is applied.
+    void fForgetConfiguration_J8() { m_configuration = -1; }
 
     // The digit row of a model row.
     DigitLabelEditor* row(RowJ8 r) const;

@@ -477,7 +477,11 @@ std::int16_t fLoadSetting_J8(const SettingsImage& image, std::int16_t code)
     }
     choose(w->cboSGWidth_All, hex(kPosSGWidth));
     choose(w->cboInputMethod_All, hex(kPosInputMethod));
-    return ok ? 0 : code;
+    if (ok)
+        return 0;
+    // Half-loaded settings are no configuration: Save refuses them.
+    w->fForgetConfiguration_J8();
+    return code;
 }
 
 } // namespace varn

@@ -24,9 +24,13 @@ public:
 
     std::int16_t loadImage(const SettingsImage& image, std::int16_t code) override
     {
+        // Refused before anything is touched: no window is opened, and one
+        // that was open stays as it was.
+        if (!fImageLoadable_J8(image))
+            return code;
         const std::int16_t r = fLoadSetting_J8(image, code);
         if (r != 0)
-            // A refused image leaves no half-loaded window and no save
+            // Stopped half-way: no half-loaded window stays, and no save
             // question about it.
             if (frmModeSetting_J8* w = frmModeSetting_J8::instance())
                 w->unloadSilently();
