@@ -1,11 +1,17 @@
 // Third-series downloads: the system flags whose nibbles a download
 // replaces, and (through the third-series window) the downloads of every
 // configuration into the simulated instrument.
+#include "core/frmMDI.h"
+#include "editor_third_series/frmModeSetting_J8.h"
+#include "support/transfer_test.h"
 #include "transfer/download_third_series.h"
+#include "transfer/encoder_inputs.h"
 
+#include <QAction>
 #include <gtest/gtest.h>
 
 using namespace varn;
+using namespace testsupport;
 
 namespace {
 
@@ -13,7 +19,7 @@ using Flags = std::array<std::uint8_t, 6>;
 
 // What the instrument reported: every nibble different, so any nibble the
 // download replaces shows.
-constexpr Flags kRead { 0xAB, 0xCD, 0xEF, 0x9A, 0xBC, 0xDE };
+constexpr Flags kReadFlags { 0xAB, 0xCD, 0xEF, 0x9A, 0xBC, 0xDE };
 
 EncoderInput_J8 timerAndCounter()
 {
@@ -96,7 +102,7 @@ TEST(SysFlags, EachPartReplacesItsOwnNibblesAndKeepsTheInstrumentsOthers)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto got = fSysFlags_J8(c.in, c.part, kRead);
+        const auto got = fSysFlags_J8(c.in, c.part, kReadFlags);
         ASSERT_TRUE(got.has_value());
         for (std::size_t i = 0; i < 6; ++i)
             EXPECT_EQ((*got)[i], c.expected[i]) << "S" << i;
@@ -104,8 +110,254 @@ TEST(SysFlags, EachPartReplacesItsOwnNibblesAndKeepsTheInstrumentsOthers)
 
     EncoderInput_J8 unknown;
     unknown.nFuncGroup_J8 = 2;
-    EXPECT_FALSE(fSysFlags_J8(unknown, 0, kRead).has_value());
+    EXPECT_FALSE(fSysFlags_J8(unknown, 0, kReadFlags).has_value());
     unknown.nFuncGroup_J8 = 1;
     unknown.nDualFunc_J8 = 3;
-    EXPECT_FALSE(fSysFlags_J8(unknown, 0, kRead).has_value());
+    EXPECT_FALSE(fSysFlags_J8(unknown, 0, kReadFlags).has_value());
+}
+
+namespace {
+
+void setDigitsOf(DigitLabelEditor* row, const char* digits) { row->setValue(QString::fromLatin1(digits)); }
+
+class DownloadJ8 : public TransferTest {
+protected:
+    void TearDown() override
+    {
+        if (frmModeSetting_J8* w = frmModeSetting_J8::instance())
+            w->unloadSilently();
+        flushDeletes();
+        TransferTest::TearDown();
+    }
+
+    // The third-series window in configuration `n`, settings unchanged.
+    frmModeSetting_J8* openJ8(int n)
+    {
+        nMacTypeCode = 266;
+        frmModeSetting_J8* w = frmModeSetting_J8::showWindow();
+        w->mFuncModeSelect_Click(n);
+        frmMDI::bChange = false;
+        return w;
+    }
+
+    void closeJ8()
+    {
+        if (frmModeSetting_J8* w = frmModeSetting_J8::instance())
+            w->unloadSilently();
+        flushDeletes();
+    }
+
+    // A third-series instrument whose system flags read `flags`.
+    varnsim::Simulator& instrumentJ8(const Flags& flags = kReadFlags)
+    {
+        varnsim::Simulator& s = instrument(varnsim::Family::J8);
+        for (int i = 0; i < 6; ++i)
+            s.setByte(1, 0x6F4 + i, flags[static_cast<std::size_t>(i)]);
+        return s;
+    }
+
+    void run(void (frmModeSetting_J8::*command)(), frmModeSetting_J8* w)
+    {
+        ui->clear();
+        (w->*command)();
+    }
+};
+
+std::vector<Seen> writesAt(std::initializer_list<int> addresses)
+{
+    std::vector<Seen> out;
+    for (int a : addresses)
+        out.push_back(write(a, -1));
+    return out;
+}
+
+// The exchanges as addresses and functions only (values are checked apart).
+std::vector<Seen> shape(std::vector<Seen> seen)
+{
+    for (Seen& s : seen)
+        if (s.function == kWrite)
+            s.operand = -1;
+    return seen;
+}
+
+std::vector<Seen> concat(std::initializer_list<std::vector<Seen>> parts)
+{
+    std::vector<Seen> out;
+    for (const auto& p : parts)
+        out.insert(out.end(), p.begin(), p.end());
+    return out;
+}
+
+const std::vector<Seen> kIdentity { read1(0x400), read1(0x402), read1(0x404), write(0x4E0, -1) };
+const std::vector<Seen> kTimerWords = writesAt({ 0x45A, 0x45C, 0x45E, 0x494, 0x496, 0x498 });
+const std::vector<Seen> kCounterWords = writesAt({ 0x54C, 0x550, 0x552, 0x554, 0x556, 0x558, 0x55E, 0x560, 0x562, 0x564 });
+const std::vector<Seen> kTachoWords = writesAt({ 0x612, 0x614, 0x626, 0x628 });
+const std::vector<Seen> kTachoCounterWords = writesAt({ 0x54C, 0x550, 0x552, 0x554, 0x556, 0x558, 0x55E, 0x560 });
+const std::vector<Seen> kCommon = writesAt({ 0x49A, 0x54E, 0x696 });
+const std::vector<Seen> kEnd = concat({ { read1(0x6F4), read1(0x6F5), read1(0x6F6), read1(0x6F7), read1(0x6F8), read1(0x6F9) },
+    writesAt({ 0x6F4, 0x6F6, 0x6F8, 0x500 }), { Seen { kVendor, -1, -1 } }, writesAt({ 0x4FE }) });
+
+} // namespace
+
+// Every configuration downloads: the configuration registers and the used
+// words in the order of the encoders, the common flags, the system flags
+// read back byte by byte and written with the other nibbles kept, the end
+// register, the pauses around the vendor frame and key protection last.
+TEST_F(DownloadJ8, EveryConfigurationWritesItsRegistersInOrderAndKeyProtectionLast)
+{
+    struct Case {
+        int configuration;
+        std::vector<Seen> data;
+    };
+    const Case cases[] = {
+        { 0, concat({ writesAt({ 0x606 }), kTimerWords, writesAt({ 0x606, 0x610 }), kCounterWords, kCommon }) },
+        { 1, concat({ writesAt({ 0x606 }), kTimerWords, writesAt({ 0x606, 0x610 }), kTachoWords, kTachoCounterWords, kCommon }) },
+        { 2, concat({ writesAt({ 0x606, 0x630, 0x670, 0x672, 0x674, 0x676, 0x678, 0x67A, 0x610 }), kCounterWords, kCommon }) },
+        { 3, concat({ writesAt({ 0x606, 0x630, 0x670, 0x672, 0x674, 0x676, 0x678, 0x67A, 0x610 }), kCounterWords, kCommon }) },
+        { 4, concat({ writesAt({ 0x606, 0x630, 0x670, 0x672, 0x674, 0x676, 0x678, 0x67A, 0x610 }), kCounterWords, kCommon }) },
+        { 5, concat({ writesAt({ 0x606, 0x630, 0x632, 0x634, 0x636, 0x638, 0x63A, 0x63C, 0x63E, 0x640, 0x642, 0x644 }), kCommon }) },
+        { 6, concat({ writesAt({ 0x630, 0x690, 0x692, 0x694, 0x606, 0x610 }), kTachoWords, kTachoCounterWords,
+                 writesAt({ 0x49A }), kCommon }) },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.configuration);
+        varnsim::Simulator& s = instrumentJ8();
+        frmModeSetting_J8* w = openJ8(c.configuration);
+        nKeyProtect = 1;
+        const EncoderInput_J8 in = fEncoderInput_J8();
+        pauses.pauses.clear();
+        run(&frmModeSetting_J8::mDownload_Click, w);
+        EXPECT_EQ(ui->texts(), QStringList { QStringLiteral("The settings are written completely!") });
+        EXPECT_EQ(shape(seen()), concat({ kIdentity, c.data, kEnd }));
+
+        // The configuration registers and the system flags as written.
+        const auto ws = writes();
+        const auto valueAt = [&ws](int address) {
+            int v = -1;
+            for (const auto& [a, value] : ws)
+                if (a == address)
+                    v = value; // the last write there
+            return v;
+        };
+        EXPECT_EQ(valueAt(0x4E0), 0);
+        EXPECT_EQ(valueAt(0x500), 1);
+        EXPECT_EQ(ws.back(), (std::pair { 0x4FE, 1 }));
+        EXPECT_EQ(valueAt(0x606), c.configuration <= 1 ? 0 : 1);
+        const auto flags = fSysFlags_J8(in, 0, kReadFlags);
+        ASSERT_TRUE(flags.has_value());
+        for (int i = 0; i < 6; i += 2)
+            EXPECT_EQ(valueAt(0x6F4 + i), (*flags)[static_cast<std::size_t>(i)] + 256 * (*flags)[static_cast<std::size_t>(i + 1)])
+                << std::hex << 0x6F4 + i;
+        EXPECT_EQ(s.reg(1, 0x4FE), 1);
+        // 8 s before the vendor frame, 4 s after it, then key protection.
+        const auto ex = s.exchanges();
+        ASSERT_EQ(pauses.pauses.size(), 2u);
+        EXPECT_EQ(pauses.pauses[0].ms, 8000);
+        EXPECT_EQ(pauses.pauses[1].ms, 4000);
+        EXPECT_LE(ex[ex.size() - 3].replyAt, pauses.pauses[0].began);
+        EXPECT_LE(pauses.pauses[0].ended, ex[ex.size() - 2].requestAt);
+        EXPECT_LE(pauses.pauses[1].ended, ex.back().requestAt);
+        EXPECT_FALSE(fPortOpen());
+        EXPECT_FALSE(frmMDI::bChange);
+        closeJ8();
+    }
+}
+
+// Channel A and channel B each write only their own registers, and keep
+// the other channel's system-flag nibbles as the instrument reported them.
+TEST_F(DownloadJ8, ChannelAAndChannelBWriteOnlyTheirOwnRegisters)
+{
+    varnsim::Simulator& s = instrumentJ8();
+    frmModeSetting_J8* w = openJ8(1); // timer + tachometer
+    run(&frmModeSetting_J8::mDownload_A_Click, w);
+    EXPECT_EQ(ui->texts(), QStringList { QStringLiteral("The settings are written completely!") });
+    EXPECT_EQ(shape(seen()), concat({ kIdentity, writesAt({ 0x606 }), kTimerWords, kCommon, kEnd }));
+    EXPECT_EQ(s.reg(1, 0x6F6), 0x9AEF); // channel B's bytes as read
+    EXPECT_EQ(s.reg(1, 0x6F8), 0xDEBC);
+    EXPECT_FALSE(fPortOpen());
+
+    s.clearExchanges();
+    for (int i = 0; i < 6; ++i)
+        s.setByte(1, 0x6F4 + i, kReadFlags[static_cast<std::size_t>(i)]);
+    run(&frmModeSetting_J8::mDownload_B_Click, w);
+    EXPECT_EQ(ui->texts(), QStringList { QStringLiteral("The settings are written completely!") });
+    EXPECT_EQ(shape(seen()), concat({ kIdentity, writesAt({ 0x606, 0x610 }), kTachoWords, kTachoCounterWords, kCommon, kEnd }));
+    EXPECT_EQ(s.reg(1, 0x6F4), 0xCDAB); // channel A's bytes as read
+    // The tachometer keeps S2's high nibble and the low nibbles of S3 and S4.
+    EXPECT_EQ(s.byte(1, 0x6F6), 0xE1);
+    EXPECT_EQ(s.byte(1, 0x6F7) & 0x0F, 0x0A);
+    EXPECT_EQ(s.byte(1, 0x6F8) & 0x0F, 0x0C);
+}
+
+// Channels A and B alone exist only in function group 0: elsewhere the
+// routine refuses before anything is sent, whoever started it. Station 0
+// is refused for every third-series download.
+TEST_F(DownloadJ8, ChannelDownloadsOutsideGroupZeroAndStationZeroAreRefused)
+{
+    varnsim::Simulator& s = instrumentJ8();
+    openJ8(5);
+    for (int group : { 1, 2 }) {
+        ui->clear();
+        frmMDI::nUpDownCompare = 1;
+        nDownloadGroup = static_cast<std::int16_t>(group);
+        fShowProgressWindow();
+        EXPECT_EQ(ui->texts(), QStringList { QStringLiteral("Failed to download the settings!") });
+        EXPECT_EQ(StatusBar1().text(kPanelProgress), QStringLiteral("Failed to download the settings!"));
+    }
+    EXPECT_EQ(s.requestCount(), 0u);
+    EXPECT_EQ(s.reg(1, 0x606), 0);
+
+    closeJ8();
+    openJ8(0);
+    nDeviceID = 0;
+    for (int group : { 0, 1, 2 }) {
+        ui->clear();
+        frmMDI::nUpDownCompare = 1;
+        nDownloadGroup = static_cast<std::int16_t>(group);
+        fShowProgressWindow();
+        EXPECT_EQ(ui->texts(), QStringList { QStringLiteral("Wrong Device ID !") }) << group;
+    }
+    EXPECT_EQ(s.requestCount(), 0u);
+}
+
+// A value out of range stops the download before the port opens; another
+// type of instrument gets no write, and the port is closed.
+TEST_F(DownloadJ8, ACheckThatFailsOrAnotherTypeWritesNothing)
+{
+    varnsim::Simulator& s = instrumentJ8();
+    frmModeSetting_J8* w = openJ8(0);
+    setDigitsOf(w->lblMagnificationB, "000000"); // prescale 0
+    run(&frmModeSetting_J8::mDownload_Click, w);
+    EXPECT_EQ(ui->texts(), QStringList { QStringLiteral("Wrong prescale value !") });
+    EXPECT_EQ(s.requestCount(), 0u);
+    closeJ8();
+
+    instrument(varnsim::Family::J4);
+    w = openJ8(0);
+    run(&frmModeSetting_J8::mDownload_Click, w);
+    EXPECT_EQ(ui->texts(), QStringList { QStringLiteral("Wrong machine type !") });
+    EXPECT_TRUE(writes().empty());
+    EXPECT_FALSE(fPortOpen());
+    EXPECT_EQ(StatusBar1().text(kPanelProgress), QStringLiteral("Failed to download the settings!"));
+    EXPECT_TRUE(w->mDownload->isEnabled());
+}
+
+// The window afterwards: the refresh greys again what the configuration
+// greys, the values stay, nothing counts as changed.
+TEST_F(DownloadJ8, TheRefreshAfterADownloadGreysAgainWhatTheConfigurationGreys)
+{
+    instrumentJ8();
+    frmModeSetting_J8* w = openJ8(0);
+    run(&frmModeSetting_J8::mDownload_Click, w);
+    EXPECT_FALSE(w->lblMagnificationB->isElementEnabled(0));
+    EXPECT_FALSE(w->lblMagnificationB_F->isElementEnabled(0));
+    EXPECT_FALSE(frmMDI::bChange);
+    closeJ8();
+
+    w = openJ8(3);
+    run(&frmModeSetting_J8::mDownload_Click, w);
+    EXPECT_EQ(ui->texts(), QStringList { QStringLiteral("The settings are written completely!") });
+    EXPECT_FALSE(w->lblCounterSetting_C_Dual_0->isElementEnabled(DigitLabelEditor::kSeparator));
+    EXPECT_FALSE(w->lblCounterSetting_C_Dual_1->isElementEnabled(DigitLabelEditor::kSeparator));
+    EXPECT_FALSE(frmMDI::bChange);
 }
