@@ -1,6 +1,6 @@
-// Third-series downloads: the system flags whose nibbles a download
-// replaces, and (through the third-series window) the downloads of every
-// configuration into the simulated instrument.
+// Third-series transfers: the system flags whose nibbles a download
+// replaces, and through the third-series window the downloads of every
+// configuration, the upload of each back into the window, and the compare.
 #include "core/frmMDI.h"
 #include "editor_third_series/frmModeSetting_J8.h"
 #include "support/transfer_test.h"
@@ -360,4 +360,170 @@ TEST_F(DownloadJ8, TheRefreshAfterADownloadGreysAgainWhatTheConfigurationGreys)
     EXPECT_FALSE(w->lblCounterSetting_C_Dual_0->isElementEnabled(DigitLabelEditor::kSeparator));
     EXPECT_FALSE(w->lblCounterSetting_C_Dual_1->isElementEnabled(DigitLabelEditor::kSeparator));
     EXPECT_FALSE(frmMDI::bChange);
+}
+
+// Download a file of each configuration, upload it back: the record is the
+// file, byte for byte (the body holds only the configuration in force, all
+// of which the instrument keeps); then the compare finds no difference.
+TEST_F(DownloadJ8, ARoundTripOfEveryConfigurationComesBackAsTheFileAndComparesTheSame)
+{
+    const std::function<void(frmModeSetting_J8*)> edits[] = {
+        [](frmModeSetting_J8* w) {
+            w->cboCountModeA->setListIndex(2);
+            w->cboCountDirectionA->setListIndex(1);
+            setDigitsOf(w->lblTimerSettingA, "000321");
+            w->cboCountInputModeB->setListIndex(4);
+            w->cboDotAdjB->setListIndex(2);
+            setDigitsOf(w->lblCounterSettingB, "123456");
+            setDigitsOf(w->lblMagnificationB, "012500");
+            w->cboOutputModeB->setListIndex(10);
+        },
+        [](frmModeSetting_J8* w) {
+            w->cboDotAdjB_F->setListIndex(1);
+            w->cboSampleAvgB_F->setListIndex(3);
+            setDigitsOf(w->lblCounterSettingB_F, "054321");
+            setDigitsOf(w->lblHoldCounterB_F, "000150");
+        },
+        [](frmModeSetting_J8* w) { setDigitsOf(w->lblCounterSetting_C_Dual_0, "000777"); },
+        [](frmModeSetting_J8* w) {
+            w->cboOutputMode_C_Dual_1->setListIndex(2);
+            w->cboCountInputMode_C_Dual_1->setListIndex(5);
+        },
+        [](frmModeSetting_J8* w) { setDigitsOf(w->lblCounterSetting_C_Dual_1, "000042"); },
+        [](frmModeSetting_J8* w) {
+            w->cboOutputMode_T_Dual_0->setListIndex(1);
+            setDigitsOf(w->lblTimerSetting_T_Dual_0, "000500");
+            setDigitsOf(w->lblTimerSetting_T_Dual_1, "000900");
+        },
+        [](frmModeSetting_J8* w) {
+            w->cboMaxFreqB_Dual_F->setListIndex(2);
+            setDigitsOf(w->lblCounterSettingB_Dual_F, "000300");
+            w->mPowerSaving_Click();
+        },
+    };
+    for (int n = 0; n < 7; ++n) {
+        SCOPED_TRACE(n);
+        varnsim::Simulator& s = instrumentJ8();
+        frmModeSetting_J8* w = openJ8(n);
+        edits[n](w);
+        w->mKP_Click();
+        ASSERT_EQ(w->buildSettingImage(), 0);
+        const QByteArray file = bytesOf(nSettingImage);
+        const QString path = writeFile(QStringLiteral("trip8.kvz"), file);
+        closeJ8();
+        openFile(path);
+        w = frmModeSetting_J8::instance();
+        ASSERT_NE(w, nullptr);
+        run(&frmModeSetting_J8::mDownload_Click, w);
+        ASSERT_EQ(ui->texts(), QStringList { QStringLiteral("The settings are written completely!") });
+        closeJ8();
+
+        ui->clear();
+        mdi->mUpload_Click();
+        ASSERT_EQ(ui->texts(), QStringList { QStringLiteral("The settings are read completely!") });
+        EXPECT_EQ(QString::fromLatin1(bytesOf(nUploadBuf)), QString::fromLatin1(file));
+        w = frmModeSetting_J8::instance();
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->configuration(), n);
+        EXPECT_EQ(w->windowTitle(), QStringLiteral("Unknown01.kvz"));
+        EXPECT_TRUE(frmMDI::bChange);
+
+        s.clearExchanges();
+        run(&frmModeSetting_J8::mCompare_Click, w);
+        EXPECT_EQ(ui->texts(), QStringList { QStringLiteral("Compare completed ! The programs are the same.") });
+        EXPECT_EQ(StatusBar1().text(kPanelProgress), QStringLiteral("The settings are compared completely!"));
+        EXPECT_TRUE(writes().empty());
+        EXPECT_EQ(s.overlappingRequests(), 0);
+        closeJ8();
+    }
+}
+
+// The compare names the first byte that differs: by its parameter, or by
+// its address where no parameter owns it.
+TEST_F(DownloadJ8, TheCompareNamesTheFirstDifference)
+{
+    struct Case {
+        const char* name;
+        int windowConfiguration;
+        int instrumentConfiguration; // downloaded first
+        std::optional<std::pair<int, int>> poke;
+        const char* answer;
+    };
+    const Case cases[] = {
+        { "the timer mode code's high byte", 0, 0, std::pair { 0x45A, 0x0100 }, "Program different :ADD:45B  Unknow" },
+        { "the timer mode code", 0, 0, std::pair { 0x45A, 0x0001 }, "Program different :Time Range/Time Mode" },
+        { "a counter B output time", 0, 0, std::pair { 0x564, 0x0001 }, "Program different :Output Time" },
+        { "a 2-stage timer against a counter pair", 5, 2, {}, "Program different :Function Selection" },
+        { "a tachometer against a counter on channel B", 1, 0, {}, "Program different :Function Selection" },
+        { "power saving", 6, 6, std::pair { 0x696, 1 }, "Program different :Power Saving" },
+        { "key protection is not compared", 3, 3, std::pair { 0x4FE, 0 }, "Compare completed ! The programs are the same." },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        varnsim::Simulator& s = instrumentJ8();
+        frmModeSetting_J8* w = openJ8(c.instrumentConfiguration);
+        run(&frmModeSetting_J8::mDownload_Click, w);
+        ASSERT_EQ(ui->texts(), QStringList { QStringLiteral("The settings are written completely!") });
+        closeJ8();
+        if (c.poke)
+            s.setReg(1, c.poke->first, static_cast<std::uint16_t>(c.poke->second));
+        w = openJ8(c.windowConfiguration);
+        s.clearExchanges();
+        run(&frmModeSetting_J8::mCompare_Click, w);
+        EXPECT_EQ(ui->texts(), QStringList { QString::fromLatin1(c.answer) });
+        ASSERT_FALSE(ui->messages().isEmpty());
+        EXPECT_EQ(ui->messages()[0].title, QStringLiteral("Compare"));
+        EXPECT_TRUE(writes().empty());
+        closeJ8();
+    }
+}
+
+TEST_F(DownloadJ8, AFailedReadFailsTheCompareAndAnotherTypeIsRefused)
+{
+    varnsim::Simulator& s = instrumentJ8();
+    nTimeOutMs = 100;
+    frmModeSetting_J8* w = openJ8(0);
+    run(&frmModeSetting_J8::mDownload_Click, w);
+    varnsim::Fault silent;
+    silent.kind = varnsim::FaultKind::Silence;
+    silent.address = 0x559; // an odd byte of counter B's set value
+    s.injectFault(silent);
+    run(&frmModeSetting_J8::mCompare_Click, w);
+    EXPECT_EQ(ui->texts(), (QStringList { QStringLiteral("Time out !"), QStringLiteral("Failed to compare!") }));
+    EXPECT_EQ(StatusBar1().text(kPanelProgress), QStringLiteral("Failed to compare the settings!"));
+    EXPECT_FALSE(fPortOpen());
+    EXPECT_TRUE(w->mCompare->isEnabled());
+    closeJ8();
+
+    instrument(varnsim::Family::J2);
+    w = openJ8(0);
+    run(&frmModeSetting_J8::mCompare_Click, w);
+    EXPECT_EQ(ui->texts(), QStringList { QStringLiteral("Wrong machine type !") });
+    EXPECT_EQ(seen(), (std::vector<Seen> { read1(0x400), read1(0x402), read1(0x404) }));
+}
+
+// What a new user sees after Upload with a third-series instrument on the
+// line: its window in the instrument's configuration, with its values.
+TEST_F(DownloadJ8, TheMainWindowsUploadOpensTheThirdSeriesWindow)
+{
+    varnsim::Simulator& s = instrumentJ8();
+    s.setReg(1, 0x45A, 3);   // time range 1, down
+    s.setReg(1, 0x46C, 0x4321);
+    s.setReg(1, 0x46E, 0x0065);
+    s.setReg(1, 0x4FE, 1);
+    ui->clear();
+    mdi->mUpload_Click();
+    ASSERT_EQ(ui->texts(), QStringList { QStringLiteral("The settings are read completely!") });
+    frmModeSetting_J8* w = frmModeSetting_J8::instance();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(mdi->activeChild(), w);
+    EXPECT_EQ(w->configuration(), 0);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Unknown01.kvz"));
+    EXPECT_EQ(StatusBar1().text(kPanelModel), QStringLiteral("QD - Pro630C  /  830C  /  930C"));
+    EXPECT_EQ(w->cboCountModeA->listIndex(), 1);
+    EXPECT_EQ(w->cboCountDirectionA->listIndex(), 1);
+    EXPECT_EQ(w->lblTimerSettingA->value(), QStringLiteral("654321"));
+    EXPECT_EQ(nKeyProtect, 1);
+    EXPECT_TRUE(frmMDI::bChange);
+    EXPECT_FALSE(w->lblMagnificationB->isElementEnabled(0)); // refreshed
 }
