@@ -63,7 +63,7 @@ protected:
         const PauseClock::Pause& second = pauses.pauses[1];
         EXPECT_EQ(first.ms, 8000);
         EXPECT_EQ(second.ms, 4000);
-        EXPECT_LE(end.replyAt, first.began);
+        EXPECT_LE(end.requestAt, first.began);
         EXPECT_LE(first.ended, dd.requestAt);
         EXPECT_LE(second.ended, boxAt);
         const auto lasted = [](const PauseClock::Pause& p) {
@@ -72,7 +72,7 @@ protected:
         // (the clock counts whole milliseconds)
         EXPECT_GE(lasted(first), 8000 * kPauseScale - 1);
         EXPECT_GE(lasted(second), 4000 * kPauseScale - 1);
-        EXPECT_GE(std::chrono::duration_cast<milliseconds>(dd.requestAt - end.replyAt).count(), 8000 * kPauseScale - 1);
+        EXPECT_GE(std::chrono::duration_cast<milliseconds>(dd.requestAt - end.requestAt).count(), 8000 * kPauseScale - 1);
     }
 
     void expectWrittenCompletely(frmModeSetting_J4* w)

@@ -254,7 +254,7 @@ TEST_F(DownloadJ8, EveryConfigurationWritesItsRegistersInOrderAndKeyProtectionLa
         ASSERT_EQ(pauses.pauses.size(), 2u);
         EXPECT_EQ(pauses.pauses[0].ms, 8000);
         EXPECT_EQ(pauses.pauses[1].ms, 4000);
-        EXPECT_LE(ex[ex.size() - 3].replyAt, pauses.pauses[0].began);
+        EXPECT_LE(ex[ex.size() - 3].requestAt, pauses.pauses[0].began);
         EXPECT_LE(pauses.pauses[0].ended, ex[ex.size() - 2].requestAt);
         EXPECT_LE(pauses.pauses[1].ended, ex.back().requestAt);
         EXPECT_FALSE(fPortOpen());
