@@ -419,3 +419,31 @@ TEST(ProgressWindow, TheBarClimbsByTwoAndStopsBelowItsEnd)
         even.Timer1_Timer();
     EXPECT_EQ(even.ProgressBar1->value(), 30);
 }
+
+// A mode no starter produces runs nothing: the mode's failure message (or
+// "UnKnow Error !" for no mode at all) and the window goes.
+TEST_F(Download, AModeNoStarterProducesRunsNothing)
+{
+    varnsim::Simulator& s = instrument(varnsim::Family::J4);
+    const struct {
+        std::int16_t mode;
+        std::int16_t group;
+        const char* message;
+        const char* panel;
+    } cases[] = {
+        { 1, 9, "Failed to download the settings!", "Failed to download the settings!" },
+        { 5, 3, "UnKnow Error !", "" },
+    };
+    for (const auto& c : cases) {
+        ui->clear();
+        StatusBar1().clear();
+        frmMDI::nUpDownCompare = c.mode;
+        nDownloadGroup = c.group;
+        fShowProgressWindow();
+        EXPECT_EQ(ui->texts(), QStringList { QString::fromLatin1(c.message) });
+        EXPECT_EQ(StatusBar1().text(kPanelProgress), QString::fromLatin1(c.panel));
+        EXPECT_EQ(frmWriteProcess1::running(), nullptr);
+        EXPECT_FALSE(fTransferRunning());
+    }
+    EXPECT_EQ(s.requestCount(), 0u);
+}
