@@ -8,16 +8,18 @@
 // download:FILE opens the settings file in its settings window and runs the
 // window's Download; upload runs the main window's Upload (--save writes
 // the uploaded record as a settings file); compare:FILE opens the file and
-// runs the window's Compare. --pause-scale makes the download's pauses that
+// runs the window's Compare (F8). --pause-scale makes the download's pauses that
 // fraction of their length (1, real pauses, by default).
 //
 // The last line printed is
 //   op=OP result=CODE exchanges=N wall_ms=X pause_ms=Y cpu_ms=Z message="TEXT"
-// with the routine's result (0 success; -1 when it did not run), the
-// exchanges it made, the wall and CPU time of the command, the time spent
-// in its pauses and the text of the box the operation ended with ("" when
-// none). The line before it gives the time the exchanges' characters take
-// on the line at that baud rate.
+// with the transfer routine's result (0 success; -1 when it did not run),
+// the exchanges it made, its wall and CPU time (from the progress window's
+// start of the routine to its end), the time spent in its pauses and the
+// text of the box the operation ended with ("" when none). The line before
+// it gives the time the exchanges' characters take on the line at that
+// baud rate, and the wall and CPU time of the whole command (lock, the
+// progress window, the refresh or the opening of the uploaded record).
 #include "app/registration.h"
 #include "base/shared_state.h"
 #include "core/frmMDI.h"
@@ -27,6 +29,7 @@
 #include "platform/ui_seam.h"
 #include "transfer/transfer.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
@@ -87,6 +90,17 @@ QString quoted(const QString& text)
     s.replace(QLatin1Char('\n'), QStringLiteral("\\n"));
     s.replace(QLatin1Char('\r'), QStringLiteral("\\r"));
     return QLatin1Char('"') + s + QLatin1Char('"');
+}
+
+// The settings window's Compare, as its menu item (F8) runs it.
+bool pressCompare(QWidget* window)
+{
+    for (QAction* a : window->findChildren<QAction*>())
+        if (a->shortcut() == QKeySequence(Qt::Key_F8)) {
+            a->trigger();
+            return true;
+        }
+    return false;
 }
 
 } // namespace
@@ -164,7 +178,7 @@ int main(int argc, char** argv)
     if (kind == "download")
         window->runToolCommand(varn::ToolKey::Download);
     else if (kind == "compare")
-        ran = QMetaObject::invokeMethod(window, "mCompare_Click");
+        ran = pressCompare(window);
     else
         mdi.mUpload_Click();
     const auto t1 = std::chrono::steady_clock::now();
@@ -182,9 +196,9 @@ int main(int argc, char** argv)
 
     // Ten bits a character with 8N1: start, eight data bits, stop.
     const double wireMs = static_cast<double>(t.lineChars) * 10.0 * 1000.0 / baud;
-    std::printf("line_chars=%lld wire_ms=%.0f\n", t.lineChars, wireMs);
+    std::printf("line_chars=%lld wire_ms=%.0f command_wall_ms=%.0f command_cpu_ms=%.1f\n", t.lineChars, wireMs,
+        std::chrono::duration<double, std::milli>(t1 - t0).count(), cpu / 1000.0);
     std::printf("op=%s result=%d exchanges=%d wall_ms=%.0f pause_ms=%lld cpu_ms=%.1f message=%s\n", kind.c_str(),
-        result, t.exchanges, std::chrono::duration<double, std::milli>(t1 - t0).count(), t.pauseMs, cpu / 1000.0,
-        qPrintable(quoted(ui.lastMessage)));
+        result, t.exchanges, t.wallMs, t.pauseMs, t.cpuMs, qPrintable(quoted(ui.lastMessage)));
     return result == 0 ? 0 : 1;
 }

@@ -17,7 +17,10 @@
 #include <QProgressBar>
 #include <QTimer>
 
+#include <chrono>
 #include <exception>
+
+#include <sys/resource.h>
 
 namespace varn {
 
@@ -27,6 +30,14 @@ frmWriteProcess1* g_running = nullptr;
 bool g_transferRunning = false;
 
 constexpr int kBarMax = 30;
+
+// CPU time of the whole process so far (user and system).
+double processCpuMs()
+{
+    rusage u {};
+    getrusage(RUSAGE_SELF, &u);
+    return (u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1000.0 + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1000.0;
+}
 
 } // namespace
 
@@ -114,7 +125,11 @@ void frmWriteProcess1::Form_Activate()
         Label1->setText(platform::LoadResString(label));
         Label1->repaint();
         Timer1->setInterval(interval);
+        const double cpu0 = processCpuMs();
+        const auto wall0 = std::chrono::steady_clock::now();
         m_result = routine();
+        fTally().wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wall0).count();
+        fTally().cpuMs = processCpuMs() - cpu0;
     } catch (const std::exception&) {
         // A failure of the window's own steps: the mode's message (code 0,
         // "UnKnow Error !", when the mode was none).

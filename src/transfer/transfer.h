@@ -46,13 +46,16 @@ bool fTransferRunning();
 
 // What the last transfer did, for the benchmarks: its routine's result,
 // the exchanges it made (reads, writes and 0xDD frames), the characters
-// they put on the line both ways, and the time spent in its pauses. The
-// result is -1 until a routine has run.
+// they put on the line both ways, the time spent in its pauses, and the
+// wall and CPU time of the routine. The result is -1 until a routine has
+// run.
 struct TransferTally {
     std::int16_t result = -1;
     int exchanges = 0;
     long long lineChars = 0;
     long long pauseMs = 0;
+    double wallMs = 0;
+    double cpuMs = 0;
 };
 const TransferTally& fLastTransferTally();
 
