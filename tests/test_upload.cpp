@@ -367,3 +367,32 @@ TEST_F(Upload, ALateReplyIsNeverTakenAsAValue)
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->lblCounterSetting_1st_J4->value(), QStringLiteral("001000"));
 }
+
+// Upload from a settings window: the window closes first (with its save
+// question), then the main window's Upload opens the instrument's settings.
+TEST_F(Upload, UploadFromASettingsWindowClosesItFirst)
+{
+    varnsim::Simulator& s = instrument(varnsim::Family::J4);
+    s.setReg(1, 0x432, 5);
+    openUnchanged(522, 1); // a timer-series window
+    ui->clear();
+    mdi->Toolbar1_ButtonClick(ToolKey::Upload);
+    flushDeletes();
+    EXPECT_EQ(ui->texts(), QStringList { QStringLiteral("The settings are read completely!") });
+    frmModeSetting_J4* again = frmModeSetting_J4::instance();
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(nMacTypeCode, 778);
+    EXPECT_EQ(nFuncMode, 5);
+    EXPECT_EQ(again->windowTitle(), QStringLiteral("Unknown01.kvz"));
+
+    // With unsaved changes the question comes first; Cancel keeps the
+    // window and reads nothing.
+    frmMDI::bChange = true;
+    s.clearExchanges();
+    ui->clear();
+    ui->answer(platform::MsgResult::Cancel);
+    mdi->Toolbar1_ButtonClick(ToolKey::Upload);
+    EXPECT_EQ(ui->messages().size(), 1);
+    EXPECT_EQ(frmModeSetting_J4::instance(), again);
+    EXPECT_TRUE(s.exchanges().empty());
+}
