@@ -17,13 +17,6 @@ namespace {
 
 const QString kZero = QStringLiteral("0");
 
-// The numeric value of a caption; anything that is no digit counts as 0.
-int captionDigit(const DigitLabelEditor* row, int index)
-{
-    const QString c = row->caption(index);
-    return (c.size() == 1 && c[0] >= QLatin1Char('0') && c[0] <= QLatin1Char('9')) ? c[0].unicode() - '0' : 0;
-}
-
 // Lays a set-value row out for a time range: where the separator stands,
 // what it shows and how it is drawn. The six digits keep their labels, so
 // a change of range changes the scale of the value, never its digits.
@@ -61,7 +54,7 @@ void clampAfterColon(DigitLabelEditor* row, std::uint8_t code)
 {
     if (code != 3 && code != 6)
         return;
-    if (captionDigit(row, 4) > 5)
+    if (row->digit(4) > 5)
         row->setCaption(4, QStringLiteral("5"));
 }
 
