@@ -202,57 +202,67 @@ int frmModeSetting_J4::instrumentType() { return (nMacTypeCode >> 8) & 0xFF; }
 
 void frmModeSetting_J4::buildMenus()
 {
-    auto item = [](QMenu* menu, int id, QKeySequence key = {}) {
+    // Every item carries its name, so that it can be told apart by name.
+    auto item = [](QMenu* menu, const char* name, int id, QKeySequence key = {}) {
         QAction* a = menu->addAction(en(id));
+        a->setObjectName(QString::fromLatin1(name));
         if (!key.isEmpty())
             a->setShortcut(key);
         return a;
     };
     mFile = addMenu(en(127));
-    mNew = item(mFile, 133, QKeySequence(Qt::CTRL | Qt::Key_N));
-    mOpenSetting = item(mFile, 134, QKeySequence(Qt::CTRL | Qt::Key_O));
-    mClose = item(mFile, 135);
+    mFile->setObjectName(QStringLiteral("mFile"));
+    mNew = item(mFile, "mNew", 133, QKeySequence(Qt::CTRL | Qt::Key_N));
+    mOpenSetting = item(mFile, "mOpenSetting", 134, QKeySequence(Qt::CTRL | Qt::Key_O));
+    mClose = item(mFile, "mClose", 135);
     mFile->addSeparator();
-    mSaveSetting = item(mFile, 136, QKeySequence(Qt::CTRL | Qt::Key_S));
-    mSaveAs = item(mFile, 137, QKeySequence(Qt::CTRL | Qt::Key_A));
+    mSaveSetting = item(mFile, "mSaveSetting", 136, QKeySequence(Qt::CTRL | Qt::Key_S));
+    mSaveAs = item(mFile, "mSaveAs", 137, QKeySequence(Qt::CTRL | Qt::Key_A));
     mFile->addSeparator();
-    mExit = item(mFile, 138);
+    mExit = item(mFile, "mExit", 138);
 
     mMode = addMenu(en(128));
+    mMode->setObjectName(QStringLiteral("mMode"));
     static const int functionCaptions[9] = { 195, 196, 197, 226, 227, 228, 229, 230, 231 };
     for (int i = 0; i < 9; ++i) {
-        mFuncModeSelect[i] = item(mMode, functionCaptions[i]);
+        mFuncModeSelect[i] = item(mMode, "", functionCaptions[i]);
+        mFuncModeSelect[i]->setObjectName(QStringLiteral("mFuncModeSelect_%1").arg(i));
         mFuncModeSelect[i]->setCheckable(true);
     }
     // The design ticks the first item; the first selection sets the marks.
     mFuncModeSelect[0]->setChecked(true);
 
     mTool = addMenu(en(129));
-    mUpload = item(mTool, 146, QKeySequence(Qt::Key_F11));
-    mDownload = item(mTool, 147, QKeySequence(Qt::Key_F9));
+    mTool->setObjectName(QStringLiteral("mTool"));
+    mUpload = item(mTool, "mUpload", 146, QKeySequence(Qt::Key_F11));
+    mDownload = item(mTool, "mDownload", 147, QKeySequence(Qt::Key_F9));
     mTool->addSeparator();
-    mCompare = item(mTool, 148, QKeySequence(Qt::Key_F8));
+    mCompare = item(mTool, "mCompare", 148, QKeySequence(Qt::Key_F8));
     mToolHiddenSeparator = mTool->addSeparator();
     mToolHiddenSeparator->setVisible(false);
     mDefaultValue = mTool->addAction(QString());
+    mDefaultValue->setObjectName(QStringLiteral("mDefaultValue"));
     mDefaultValue->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
     mDefaultValue->setVisible(false);
     mDefaultValue->setEnabled(false);
 
     mMonitor = addMenu(en(130));
-    mMonitoring = item(mMonitor, 149, QKeySequence(Qt::CTRL | Qt::Key_M));
+    mMonitor->setObjectName(QStringLiteral("mMonitor"));
+    mMonitoring = item(mMonitor, "mMonitoring", 149, QKeySequence(Qt::CTRL | Qt::Key_M));
 
     mSetting = addMenu(en(131));
-    mCommSetting = item(mSetting, 103, QKeySequence(Qt::CTRL | Qt::Key_U));
+    mSetting->setObjectName(QStringLiteral("mSetting"));
+    mCommSetting = item(mSetting, "mCommSetting", 103, QKeySequence(Qt::CTRL | Qt::Key_U));
     mSetting->addSeparator();
-    mKP = item(mSetting, 151, QKeySequence(Qt::CTRL | Qt::Key_K));
+    mKP = item(mSetting, "mKP", 151, QKeySequence(Qt::CTRL | Qt::Key_K));
     mKP->setCheckable(true);
 
     mHelp = addMenu(en(132));
-    mQDHelp = item(mHelp, 153, QKeySequence(Qt::Key_F1));
+    mHelp->setObjectName(QStringLiteral("mHelp"));
+    mQDHelp = item(mHelp, "mQDHelp", 153, QKeySequence(Qt::Key_F1));
     mQDHelp->setVisible(false);
     mQDHelp->setEnabled(false);
-    mAbout = item(mHelp, 101);
+    mAbout = item(mHelp, "mAbout", 101);
 }
 
 void frmModeSetting_J4::buildSettingsColumn()
