@@ -44,9 +44,6 @@ const QStringList& dualSubOutputs()
     return l;
 }
 
-// The SUB input of the dual counter offers only the codes from 8 on.
-constexpr int kSubOffset = 8;
-
 void markIfChanged(int value, std::uint8_t byte)
 {
     if (value != byte)
@@ -334,7 +331,7 @@ void frmModeSetting_J4::cboOutputMode_batch_J4_Click()
     if (p < 0)
         return;
     // With SUB the dual counter's list starts at code 8.
-    const bool sub = nFuncMode == 7 && nCountInputMode_batch_J4 == 1;
+    const bool sub = fIsDualSub();
     const int value = sub ? p + kSubOffset : p;
     markIfChanged(value, nOutputMode_batch_J4);
     nOutputMode_batch_J4 = static_cast<std::uint8_t>(value);
@@ -344,7 +341,7 @@ void frmModeSetting_J4::cboOutputMode_batch_J4_Click()
 
 void frmModeSetting_J4::fFollowOutputMode_batch_J4(bool keepDigits)
 {
-    const bool sub = nFuncMode == 7 && nCountInputMode_batch_J4 == 1;
+    const bool sub = fIsDualSub();
     const int code = nOutputMode_batch_J4;
     const bool timeInUse = sub ? code == 8 : (code >= 2 && code <= 8);
     if (timeInUse)

@@ -19,36 +19,7 @@
 
 namespace varn {
 
-std::int16_t nFuncMode = -1;
 bool frmModeSetting_J4::bUnloadCancelled = false;
-
-std::uint8_t nSGWidth_J2 = 0;
-std::uint8_t nInputMethod_J2 = 0;
-std::uint8_t nKPLevel_J2 = 0;
-std::uint8_t nTimerRange_A_J2 = 0;
-std::uint8_t nTimerDirection_A_J2 = 0;
-std::uint8_t nOutputMode_A_J2 = 0;
-std::uint8_t nTimerRangeOFF_B_J2 = 0;
-std::uint8_t nTimerRangeON_B_J2 = 0;
-std::uint8_t nTimerDirection_B_J2 = 0;
-std::uint8_t nOutputMode_B_J2 = 0;
-std::uint8_t nSettingMode_C_J2 = 0;
-std::uint8_t nTimerRange_C_J2 = 0;
-std::uint8_t nOutputMode_C_J2 = 0;
-
-std::uint8_t nDotAdj_J4 = 0;
-std::uint8_t nInputMethod_J4 = 0;
-std::uint8_t nKPLevel_J4 = 0;
-std::uint8_t nMaxFreq_J4 = 0;
-std::uint8_t nSGWidth_J4 = 0;
-std::uint8_t nCountInputMode_1st_J4 = 0;
-std::uint8_t nOutputMode_1st_J4 = 0;
-std::uint8_t nCountInputMode_2nd_J4 = 0;
-std::uint8_t nOutputMode_2nd_J4 = 0;
-std::uint8_t nCountInputMode_batch_J4 = 0;
-std::uint8_t nOutputMode_batch_J4 = 0;
-std::uint8_t nOutputMode_freq_J4 = 0;
-std::uint8_t nSampleAvg_freq_J4 = 0;
 
 namespace {
 

@@ -21,6 +21,7 @@
 #include "editor_common/DigitLabelEditor.h"
 #include "editor_common/ImageControl.h"
 #include "editor_common/list_helpers.h"
+#include "editor_timer_counter/settings_model_j4.h"
 #include "platform/controls.h"
 
 #include <QAction>
@@ -389,42 +390,6 @@ private:
     void selectTimerFunction(int n);
     void selectCounterFunction(int n);
 };
-
-// The window's function configuration: -1 none, 0..8.
-extern std::int16_t nFuncMode;
-
-// ====================================================================
-// Option bytes: the 0-based position of the chosen list entry.
-// ====================================================================
-// Timer set (functions 0..2).
-extern std::uint8_t nSGWidth_J2;          // cboSGWidth_All_J2
-extern std::uint8_t nInputMethod_J2;      // cboInputMethod_All_J2
-extern std::uint8_t nKPLevel_J2;          // cboKP_All_J2
-extern std::uint8_t nTimerRange_A_J2;     // cboTimerRange_A_J2, time range 0..9
-extern std::uint8_t nTimerDirection_A_J2; // cboTimerDirection_A_J2
-extern std::uint8_t nOutputMode_A_J2;     // cboOutputMode_A_J2, 0..9
-extern std::uint8_t nTimerRangeOFF_B_J2;  // cboTimerRangeOFF_B_J2
-extern std::uint8_t nTimerRangeON_B_J2;   // cboTimerRangeON_B_J2
-extern std::uint8_t nTimerDirection_B_J2; // cboTimerDirection_B_J2
-extern std::uint8_t nOutputMode_B_J2;     // cboOutputMode_B_J2
-extern std::uint8_t nSettingMode_C_J2;    // cboSettingMode_C_J2
-extern std::uint8_t nTimerRange_C_J2;     // cboTimerRange_C_J2
-extern std::uint8_t nOutputMode_C_J2;     // cboOutputMode_C_J2
-
-// Counter set (functions 3..8).
-extern std::uint8_t nDotAdj_J4;               // cboDotAdj_Comm_J4, 0..3
-extern std::uint8_t nInputMethod_J4;          // cboInputMethod_Comm_J4
-extern std::uint8_t nKPLevel_J4;              // cboKP_Comm_J4
-extern std::uint8_t nMaxFreq_J4;              // cboMaxFreq_Comm_J4
-extern std::uint8_t nSGWidth_J4;              // cboSGWidth_Comm_J4
-extern std::uint8_t nCountInputMode_1st_J4;   // cboCountInputMode_1st_J4
-extern std::uint8_t nOutputMode_1st_J4;       // cboOutputMode_1st_J4, output code 0..11
-extern std::uint8_t nCountInputMode_2nd_J4;   // cboCountInputMode_2nd_J4
-extern std::uint8_t nOutputMode_2nd_J4;       // cboOutputMode_2nd_J4
-extern std::uint8_t nCountInputMode_batch_J4; // cboCountInputMode_batch_J4 (function 7: 0 ADD, 1 SUB)
-extern std::uint8_t nOutputMode_batch_J4;     // cboOutputMode_batch_J4 (function 7 with SUB: position + 8)
-extern std::uint8_t nOutputMode_freq_J4;      // cboOutputMode_freq_J4
-extern std::uint8_t nSampleAvg_freq_J4;       // cboSampleAvg_freq_J4
 
 // ====================================================================
 // PLUG-IN: timer-set settings image (settings_body_j2.cpp)

@@ -52,10 +52,6 @@ constexpr int kPosSettingFreq2 = 202; // 202..207
 
 constexpr int kDigits = DigitLabelEditor::kSeparator;
 
-// The dual counter's SUB input offers only the output codes from 8 on, at
-// list positions 0..3.
-constexpr int kSubOffset = 8;
-
 // The highest output code a 1-stage, 2-stage or batch output list holds:
 // the Up/Down input modes 2..4 add codes 8..11.
 int highestOutput(int inputMode) { return inputMode >= 2 ? 11 : 7; }
