@@ -55,7 +55,7 @@ TEST_F(CounterSet, DefaultsResetEveryPanelWhateverItsState)
         row->setValue(QStringLiteral("123456"));
     frmMDI::bChange = false;
 
-    w->SetDefaults_J4();
+    w->picMode_J4->SetDefaults_J4();
 
     for (platform::ListBox* l : { win.list("cboCountInputMode_1st_J4"), win.list("cboOutputMode_1st_J4"), win.list("cboCountInputMode_2nd_J4"),
              win.list("cboOutputMode_2nd_J4"), win.list("cboCountInputMode_batch_J4"), win.list("cboOutputMode_batch_J4"),
@@ -155,7 +155,7 @@ TEST_F(CounterSet, UpDownInputsOfferTheOutputCodesFromEightOn)
     win.pickAt("cboCountInputMode_1st_J4", 2);
     frmMDI::bChange = false;
     nCountInputMode_1st_J4 = 2;
-    w->cboCountInputMode_1st_J4_Click();
+    w->picMode_J4->cboCountInputMode_1st_J4_Click();
     EXPECT_FALSE(frmMDI::bChange);
     EXPECT_EQ(win.list("cboOutputMode_1st_J4")->listCount(), 12);
 }
@@ -277,7 +277,7 @@ TEST_F(CounterSet, TheDualCounterSwitchesBetweenAddAndSub)
 
     // The entry shown, chosen again: the code stays 9, nothing to mark.
     frmMDI::bChange = false;
-    w->cboOutputMode_batch_J4_Click();
+    w->picMode_J4->cboOutputMode_batch_J4_Click();
     EXPECT_EQ(nOutputMode_batch_J4, 9);
     EXPECT_FALSE(frmMDI::bChange);
 
@@ -339,12 +339,12 @@ TEST_F(CounterSet, OtherListsStoreTheirPositionAndMarkOnlyAChange)
         const std::uint8_t* byte;
         int position;
     } lists[] = {
-        { "cboInputMethod_Comm_J4", [w] { w->cboInputMethod_Comm_J4_Click(); }, &nInputMethod_J4, 1 },
-        { "cboKP_Comm_J4", [w] { w->cboKP_Comm_J4_Click(); }, &nKPLevel_J4, 4 },
-        { "cboMaxFreq_Comm_J4", [w] { w->cboMaxFreq_Comm_J4_Click(); }, &nMaxFreq_J4, 1 },
-        { "cboSGWidth_Comm_J4", [w] { w->cboSGWidth_Comm_J4_Click(); }, &nSGWidth_J4, 1 },
-        { "cboSampleAvg_freq_J4", [w] { w->cboSampleAvg_freq_J4_Click(); }, &nSampleAvg_freq_J4, 3 },
-        { "cboOutputMode_freq_J4", [w] { w->cboOutputMode_freq_J4_Click(); }, &nOutputMode_freq_J4, 1 },
+        { "cboInputMethod_Comm_J4", [w] { w->picMode_J4->cboInputMethod_Comm_J4_Click(); }, &nInputMethod_J4, 1 },
+        { "cboKP_Comm_J4", [w] { w->picMode_J4->cboKP_Comm_J4_Click(); }, &nKPLevel_J4, 4 },
+        { "cboMaxFreq_Comm_J4", [w] { w->picMode_J4->cboMaxFreq_Comm_J4_Click(); }, &nMaxFreq_J4, 1 },
+        { "cboSGWidth_Comm_J4", [w] { w->picMode_J4->cboSGWidth_Comm_J4_Click(); }, &nSGWidth_J4, 1 },
+        { "cboSampleAvg_freq_J4", [w] { w->picMode_J4->cboSampleAvg_freq_J4_Click(); }, &nSampleAvg_freq_J4, 3 },
+        { "cboOutputMode_freq_J4", [w] { w->picMode_J4->cboOutputMode_freq_J4_Click(); }, &nOutputMode_freq_J4, 1 },
     };
     for (const auto& l : lists) {
         const std::string name = l.list;

@@ -262,7 +262,7 @@ TEST_F(TimerCounterWindow, EachFunctionShowsItsTitlePanelsTabsAndDiagrams)
 
         EXPECT_EQ(w->picMode_J2->isVisibleTo(w), c.timerPane) << c.n;
         EXPECT_EQ(w->picMode_J4->isVisibleTo(w), !c.timerPane) << c.n;
-        QWidget* pane = c.timerPane ? w->picMode_J2 : w->picMode_J4;
+        QWidget* pane = win.widget(c.timerPane ? "picMode_J2" : "picMode_J4");
         for (QWidget* p : { win.widget("picTimer_J2_A"), win.widget("picTimer_J2_B"), win.widget("picTimer_J2_C"), win.widget("picTimer_J4_1st_total"),
                  win.widget("picTimer_J4_2nd"), win.widget("picTimer_J4_batch_dual"), win.widget("picTimer_J4_freq") }) {
             if (p->parentWidget() == pane) {
@@ -566,6 +566,28 @@ TEST_F(TimerCounterWindow, EveryDigitRowHasItsRuleAndMarking)
     win.row("lblHoldCounter_2nd_1_J4")->setValue(QStringLiteral("000001"));
     win.row("lblHoldCounter_2nd_1_J4")->MouseUp(5, DigitLabelEditor::kRightButton);
     EXPECT_EQ(win.row("lblHoldCounter_2nd_1_J4")->value(), QStringLiteral("000000"));
+}
+
+// The rows by id, as code above the window reads them: every id names a row
+// of its own, and its captions come from the loaded window.
+TEST_F(TimerCounterWindow, EveryRowIdReadsTheCaptionsOfItsRow)
+{
+    EXPECT_EQ(fRowCaptions(RowJ2J4::lblHoldTime_A_J2), QString()) << "no window";
+
+    frmModeSetting_J4* w = open(4);
+    const WindowDriver win(w);
+    const auto digitsOf = [](int i) { return QString::number(100000 + i); };
+    for (int i = 0; i < kRowsJ2J4; ++i)
+        win.row(fRowName(static_cast<RowJ2J4>(i)))->setValue(digitsOf(i));
+    for (int i = 0; i < kRowsJ2J4; ++i) {
+        const auto id = static_cast<RowJ2J4>(i);
+        EXPECT_EQ(fRowCaptions(id), digitsOf(i)) << fRowName(id).toStdString();
+        EXPECT_EQ(w->digitRow(id), win.row(fRowName(id))) << fRowName(id).toStdString();
+    }
+
+    // A negative set value reads with its sign.
+    win.row("lblCounterSetting_batch_1_J4")->setValue(QStringLiteral("-00125"));
+    EXPECT_EQ(fRowCaptions(RowJ2J4::lblCounterSetting_batch_1_J4), QStringLiteral("-00125"));
 }
 
 TEST_F(TimerCounterWindow, MenusCaptionsAndWordListsComeFromTheUsersLanguage)

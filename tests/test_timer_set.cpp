@@ -115,32 +115,32 @@ TEST_F(TimerSet, DefaultsResetEveryPanelAndTheCommonColumn)
 
     // A second run finds nothing to change.
     frmMDI::bChange = false;
-    w->SetDefaults_J2();
+    w->picMode_J2->SetDefaults_J2();
     EXPECT_FALSE(frmMDI::bChange);
 }
 
 TEST_F(TimerSet, ListHandlersStoreTheChoiceAndMarkOnlyAChange)
 {
-    using Handler = void (frmModeSetting_J4::*)();
+    using Handler = void (TimerSetPane_J2::*)();
     const struct {
         const char* list;
         Handler handler;
         std::uint8_t* byte;
         int last;
     } lists[] = {
-        { "cboSGWidth_All_J2", &frmModeSetting_J4::cboSGWidth_All_J2_Click, &nSGWidth_J2, 1 },
-        { "cboInputMethod_All_J2", &frmModeSetting_J4::cboInputMethod_All_J2_Click, &nInputMethod_J2, 1 },
-        { "cboKP_All_J2", &frmModeSetting_J4::cboKP_All_J2_Click, &nKPLevel_J2, 4 },
-        { "cboTimerRange_A_J2", &frmModeSetting_J4::cboTimerRange_A_J2_Click, &nTimerRange_A_J2, 9 },
-        { "cboTimerDirection_A_J2", &frmModeSetting_J4::cboTimerDirection_A_J2_Click, &nTimerDirection_A_J2, 1 },
-        { "cboOutputMode_A_J2", &frmModeSetting_J4::cboOutputMode_A_J2_Click, &nOutputMode_A_J2, 9 },
-        { "cboTimerRangeOFF_B_J2", &frmModeSetting_J4::cboTimerRangeOFF_B_J2_Click, &nTimerRangeOFF_B_J2, 9 },
-        { "cboTimerRangeON_B_J2", &frmModeSetting_J4::cboTimerRangeON_B_J2_Click, &nTimerRangeON_B_J2, 9 },
-        { "cboTimerDirection_B_J2", &frmModeSetting_J4::cboTimerDirection_B_J2_Click, &nTimerDirection_B_J2, 1 },
-        { "cboOutputMode_B_J2", &frmModeSetting_J4::cboOutputMode_B_J2_Click, &nOutputMode_B_J2, 1 },
-        { "cboSettingMode_C_J2", &frmModeSetting_J4::cboSettingMode_C_J2_Click, &nSettingMode_C_J2, 1 },
-        { "cboTimerRange_C_J2", &frmModeSetting_J4::cboTimerRange_C_J2_Click, &nTimerRange_C_J2, 9 },
-        { "cboOutputMode_C_J2", &frmModeSetting_J4::cboOutputMode_C_J2_Click, &nOutputMode_C_J2, 1 },
+        { "cboSGWidth_All_J2", &TimerSetPane_J2::cboSGWidth_All_J2_Click, &nSGWidth_J2, 1 },
+        { "cboInputMethod_All_J2", &TimerSetPane_J2::cboInputMethod_All_J2_Click, &nInputMethod_J2, 1 },
+        { "cboKP_All_J2", &TimerSetPane_J2::cboKP_All_J2_Click, &nKPLevel_J2, 4 },
+        { "cboTimerRange_A_J2", &TimerSetPane_J2::cboTimerRange_A_J2_Click, &nTimerRange_A_J2, 9 },
+        { "cboTimerDirection_A_J2", &TimerSetPane_J2::cboTimerDirection_A_J2_Click, &nTimerDirection_A_J2, 1 },
+        { "cboOutputMode_A_J2", &TimerSetPane_J2::cboOutputMode_A_J2_Click, &nOutputMode_A_J2, 9 },
+        { "cboTimerRangeOFF_B_J2", &TimerSetPane_J2::cboTimerRangeOFF_B_J2_Click, &nTimerRangeOFF_B_J2, 9 },
+        { "cboTimerRangeON_B_J2", &TimerSetPane_J2::cboTimerRangeON_B_J2_Click, &nTimerRangeON_B_J2, 9 },
+        { "cboTimerDirection_B_J2", &TimerSetPane_J2::cboTimerDirection_B_J2_Click, &nTimerDirection_B_J2, 1 },
+        { "cboOutputMode_B_J2", &TimerSetPane_J2::cboOutputMode_B_J2_Click, &nOutputMode_B_J2, 1 },
+        { "cboSettingMode_C_J2", &TimerSetPane_J2::cboSettingMode_C_J2_Click, &nSettingMode_C_J2, 1 },
+        { "cboTimerRange_C_J2", &TimerSetPane_J2::cboTimerRange_C_J2_Click, &nTimerRange_C_J2, 9 },
+        { "cboOutputMode_C_J2", &TimerSetPane_J2::cboOutputMode_C_J2_Click, &nOutputMode_C_J2, 1 },
     };
     frmModeSetting_J4* w = open(0);
     const WindowDriver win(w);
@@ -153,7 +153,7 @@ TEST_F(TimerSet, ListHandlersStoreTheChoiceAndMarkOnlyAChange)
         // The handler run again on the stored entry (as the refresh after
         // a transfer does) marks nothing.
         frmMDI::bChange = false;
-        (w->*l.handler)();
+        (w->picMode_J2->*l.handler)();
         EXPECT_EQ(*l.byte, l.last) << l.list;
         EXPECT_FALSE(frmMDI::bChange) << l.list;
     }
@@ -230,7 +230,7 @@ TEST_F(TimerSet, ColonRangesBringTheDigitAfterTheColonIntoZeroToFive)
     win.pickAt("cboTimerRange_A_J2", 3);
     win.row("lblTimerSetting_A_J2")->setValue(QStringLiteral("000070"));
     frmMDI::bChange = false;
-    w->cboTimerRange_A_J2_Click();
+    w->picMode_J2->cboTimerRange_A_J2_Click();
     EXPECT_EQ(win.row("lblTimerSetting_A_J2")->value(), QStringLiteral("000050"));
     EXPECT_FALSE(frmMDI::bChange);
 
@@ -277,7 +277,7 @@ TEST_F(TimerSet, TheTimersOutputModeGovernsOutputTimeDutyRatioAndCaption)
     // Ratio 000: the hundreds digit opens too (the handler runs again, as
     // after a transfer).
     duty->setValue(QStringLiteral("000000"));
-    w->cboOutputMode_A_J2_Click();
+    w->picMode_J2->cboOutputMode_A_J2_Click();
     EXPECT_EQ(enabledMask(duty), QStringLiteral("0001110"));
 
     // Leaving Z keeps the ratio's digits but greys them all.
@@ -326,7 +326,7 @@ TEST_F(TimerSet, OutputDiagramsFollowFunctionModeAndOutputTime)
     for (const auto& c : timer) {
         win.row("lblHoldTime_A_J2")->setValue(QString::fromLatin1(c.hold));
         win.pickAt("cboOutputMode_A_J2", c.mode);
-        w->cboOutputMode_A_J2_Click();
+        w->picMode_J2->cboOutputMode_A_J2_Click();
         EXPECT_EQ(shownFile(w->Image_Output_A), QString::fromLatin1(c.file)) << c.mode << " " << c.hold;
     }
 

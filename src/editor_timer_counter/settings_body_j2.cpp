@@ -24,8 +24,8 @@ namespace varn {
 
 namespace {
 
-using ListMember = platform::ListBox* frmModeSetting_J4::*;
-using RowMember = DigitLabelEditor* frmModeSetting_J4::*;
+using ListMember = platform::ListBox* TimerSetPane_J2::*;
+using RowMember = DigitLabelEditor* TimerSetPane_J2::*;
 
 constexpr int kPosKeyProtect = 13;
 constexpr int kPosFunction = 31;
@@ -49,41 +49,41 @@ struct ValueCell {
 constexpr int kTimeRanges = 10;
 
 const OptionCell kCommon[] = {
-    { 10, &frmModeSetting_J4::cboKP_All_J2, &nKPLevel_J2, 5 },
-    { 11, &frmModeSetting_J4::cboSGWidth_All_J2, &nSGWidth_J2, 2 },
-    { 12, &frmModeSetting_J4::cboInputMethod_All_J2, &nInputMethod_J2, 2 },
+    { 10, &TimerSetPane_J2::cboKP_All_J2, &nKPLevel_J2, 5 },
+    { 11, &TimerSetPane_J2::cboSGWidth_All_J2, &nSGWidth_J2, 2 },
+    { 12, &TimerSetPane_J2::cboInputMethod_All_J2, &nInputMethod_J2, 2 },
 };
 
 const OptionCell kTimerLists[] = {
-    { 32, &frmModeSetting_J4::cboTimerRange_A_J2, &nTimerRange_A_J2, kTimeRanges },
-    { 33, &frmModeSetting_J4::cboTimerDirection_A_J2, &nTimerDirection_A_J2, 2 },
-    { 34, &frmModeSetting_J4::cboOutputMode_A_J2, &nOutputMode_A_J2, 10 },
+    { 32, &TimerSetPane_J2::cboTimerRange_A_J2, &nTimerRange_A_J2, kTimeRanges },
+    { 33, &TimerSetPane_J2::cboTimerDirection_A_J2, &nTimerDirection_A_J2, 2 },
+    { 34, &TimerSetPane_J2::cboOutputMode_A_J2, &nOutputMode_A_J2, 10 },
 };
 const ValueCell kTimerRows[] = {
-    { 35, &frmModeSetting_J4::lblTimerSetting_A_J2, 32 },
-    { 41, &frmModeSetting_J4::lblHoldTime_A_J2, 0 },
-    { 47, &frmModeSetting_J4::lblDutyRatio_A_J2, 0 },
+    { 35, &TimerSetPane_J2::lblTimerSetting_A_J2, 32 },
+    { 41, &TimerSetPane_J2::lblHoldTime_A_J2, 0 },
+    { 47, &TimerSetPane_J2::lblDutyRatio_A_J2, 0 },
 };
 
 const OptionCell kTwinLists[] = {
-    { 81, &frmModeSetting_J4::cboTimerRangeOFF_B_J2, &nTimerRangeOFF_B_J2, kTimeRanges },
-    { 82, &frmModeSetting_J4::cboTimerRangeON_B_J2, &nTimerRangeON_B_J2, kTimeRanges },
-    { 83, &frmModeSetting_J4::cboTimerDirection_B_J2, &nTimerDirection_B_J2, 2 },
-    { 84, &frmModeSetting_J4::cboOutputMode_B_J2, &nOutputMode_B_J2, 2 },
+    { 81, &TimerSetPane_J2::cboTimerRangeOFF_B_J2, &nTimerRangeOFF_B_J2, kTimeRanges },
+    { 82, &TimerSetPane_J2::cboTimerRangeON_B_J2, &nTimerRangeON_B_J2, kTimeRanges },
+    { 83, &TimerSetPane_J2::cboTimerDirection_B_J2, &nTimerDirection_B_J2, 2 },
+    { 84, &TimerSetPane_J2::cboOutputMode_B_J2, &nOutputMode_B_J2, 2 },
 };
 const ValueCell kTwinRows[] = {
-    { 85, &frmModeSetting_J4::lblSettingValueOFF_B_J2, 81 },
-    { 91, &frmModeSetting_J4::lblSettingValueON_B_J2, 82 },
+    { 85, &TimerSetPane_J2::lblSettingValueOFF_B_J2, 81 },
+    { 91, &TimerSetPane_J2::lblSettingValueON_B_J2, 82 },
 };
 
 const OptionCell kTwoStageLists[] = {
-    { 121, &frmModeSetting_J4::cboSettingMode_C_J2, &nSettingMode_C_J2, 2 },
-    { 122, &frmModeSetting_J4::cboTimerRange_C_J2, &nTimerRange_C_J2, kTimeRanges },
-    { 123, &frmModeSetting_J4::cboOutputMode_C_J2, &nOutputMode_C_J2, 2 },
+    { 121, &TimerSetPane_J2::cboSettingMode_C_J2, &nSettingMode_C_J2, 2 },
+    { 122, &TimerSetPane_J2::cboTimerRange_C_J2, &nTimerRange_C_J2, kTimeRanges },
+    { 123, &TimerSetPane_J2::cboOutputMode_C_J2, &nOutputMode_C_J2, 2 },
 };
 const ValueCell kTwoStageRows[] = {
-    { 124, &frmModeSetting_J4::lblSV1_C_J2, 122 },
-    { 130, &frmModeSetting_J4::lblSV2_C_J2, 122 },
+    { 124, &TimerSetPane_J2::lblSV1_C_J2, 122 },
+    { 130, &TimerSetPane_J2::lblSV2_C_J2, 122 },
 };
 
 constexpr std::size_t kDutyRatioPos = 47;
@@ -152,12 +152,12 @@ bool fIsLoadable(const SettingsImage& image)
 
 // Sets a list to the position stored at `pos`; its handler stores the byte
 // and lays out what depends on it. False when the list has no such entry.
-bool applyList(frmModeSetting_J4* w, const OptionCell& o, const SettingsImage& image)
+bool applyList(TimerSetPane_J2* w, const OptionCell& o, const SettingsImage& image)
 {
     return (w->*o.list)->setListIndex(image[o.pos] - '0');
 }
 
-void applyRow(frmModeSetting_J4* w, const ValueCell& v, const SettingsImage& image)
+void applyRow(TimerSetPane_J2* w, const ValueCell& v, const SettingsImage& image)
 {
     fLoadRowCells(image, static_cast<int>(v.pos), w->*v.row);
 }
@@ -168,7 +168,7 @@ void applyRow(frmModeSetting_J4* w, const ValueCell& v, const SettingsImage& ima
 // with what the window now shows.
 void fShowLoadedDiagram(frmModeSetting_J4* w, int function)
 {
-    DigitLabelEditor* duty = w->lblDutyRatio_A_J2;
+    DigitLabelEditor* duty = w->picMode_J2->lblDutyRatio_A_J2;
     if (nOutputMode_A_J2 == 9)
         duty->setElementEnabled(3, duty->caption(4) == QLatin1String("0") && duty->caption(5) == QLatin1String("0"));
 
@@ -176,7 +176,7 @@ void fShowLoadedDiagram(frmModeSetting_J4* w, int function)
     int flag = 0;
     if (function == 0 && (mode == 4 || mode == 5))
         for (int i = 0; i < 6 && flag == 0; ++i)
-            if (w->lblHoldTime_A_J2->caption(i) != QLatin1String("0"))
+            if (w->picMode_J2->lblHoldTime_A_J2->caption(i) != QLatin1String("0"))
                 flag = 1;
     w->ShowOutputPicture_J2(function, mode, flag);
 }
@@ -199,7 +199,7 @@ std::int16_t fSaveSetting_J2()
         for (std::size_t i = 0; i < b.listCount; ++i)
             fPutDecimalCell(nSettingImage, static_cast<int>(b.lists[i].pos), *b.lists[i].byte);
         for (std::size_t r = 0; r < b.rowCount; ++r)
-            if (!fPutRowCells(nSettingImage, static_cast<int>(b.rows[r].pos), w->*b.rows[r].row))
+            if (!fPutRowCells(nSettingImage, static_cast<int>(b.rows[r].pos), w->picMode_J2->*b.rows[r].row))
                 return kErrSaveFile;
     }
     return 0;
@@ -221,7 +221,7 @@ std::int16_t fLoadSetting_J2(const SettingsImage& image, std::int16_t code)
         return code;
 
     for (const OptionCell& o : kCommon)
-        if (!applyList(w, o, image))
+        if (!applyList(w->picMode_J2, o, image))
             return code;
 
     // Setting key protection from a file is no change of the settings.
@@ -231,10 +231,10 @@ std::int16_t fLoadSetting_J2(const SettingsImage& image, std::int16_t code)
     // the ones that remain.
     for (const Block& b : kBlocks) {
         for (std::size_t i = 0; i < b.listCount; ++i)
-            if (!applyList(w, b.lists[i], image))
+            if (!applyList(w->picMode_J2, b.lists[i], image))
                 return code;
         for (std::size_t r = 0; r < b.rowCount; ++r)
-            applyRow(w, b.rows[r], image);
+            applyRow(w->picMode_J2, b.rows[r], image);
     }
     fShowLoadedDiagram(w, function);
     return 0;

@@ -134,7 +134,7 @@ std::int16_t fSaveSetting_J4()
     fPutDecimalCell(nSettingImage, kPosKPLevel, nKPLevel_J4);
     fPutDecimalCell(nSettingImage, kPosDotAdj, nDotAdj_J4);
     fPutDecimalCell(nSettingImage, kPosInputMethod, nInputMethod_J4);
-    bool ok = fPutRowCells(nSettingImage, kPosPrescale, w->lblMagnification_Comm_J4);
+    bool ok = fPutRowCells(nSettingImage, kPosPrescale, w->picMode_J4->lblMagnification_Comm_J4);
     fPutDecimalCell(nSettingImage, kPosMaxFreq, nMaxFreq_J4);
     fPutDecimalCell(nSettingImage, kPosSGWidth, nSGWidth_J4);
     fPutDecimalCell(nSettingImage, kPosKeyProtect, nKeyProtect);
@@ -143,26 +143,26 @@ std::int16_t fSaveSetting_J4()
 
     fPutDecimalCell(nSettingImage, kPosInput1st, nCountInputMode_1st_J4);
     fPutHexCell(nSettingImage, kPosOutput1st, nOutputMode_1st_J4);
-    ok = ok && fPutRowCells(nSettingImage, kPosHold1st, w->lblHoldCounter_1st_J4) && fPutRowCells(nSettingImage, kPosSetting1st, w->lblCounterSetting_1st_J4);
+    ok = ok && fPutRowCells(nSettingImage, kPosHold1st, w->picMode_J4->lblHoldCounter_1st_J4) && fPutRowCells(nSettingImage, kPosSetting1st, w->picMode_J4->lblCounterSetting_1st_J4);
 
     fPutDecimalCell(nSettingImage, kPosInput2nd, nCountInputMode_2nd_J4);
     fPutHexCell(nSettingImage, kPosOutput2nd, nOutputMode_2nd_J4);
-    ok = ok && fPutRowCells(nSettingImage, kPosHold2nd1, w->lblHoldCounter_2nd_1_J4) && fPutRowCells(nSettingImage, kPosHold2nd2, w->lblHoldCounter_2nd_2_J4)
-        && fPutRowCells(nSettingImage, kPosSetting2nd1, w->lblCounterSetting_2nd_1_J4)
-        && fPutRowCells(nSettingImage, kPosSetting2nd2, w->lblCounterSetting_2nd_2_J4);
+    ok = ok && fPutRowCells(nSettingImage, kPosHold2nd1, w->picMode_J4->lblHoldCounter_2nd_1_J4) && fPutRowCells(nSettingImage, kPosHold2nd2, w->picMode_J4->lblHoldCounter_2nd_2_J4)
+        && fPutRowCells(nSettingImage, kPosSetting2nd1, w->picMode_J4->lblCounterSetting_2nd_1_J4)
+        && fPutRowCells(nSettingImage, kPosSetting2nd2, w->picMode_J4->lblCounterSetting_2nd_2_J4);
 
     fPutDecimalCell(nSettingImage, kPosInputBatch, nCountInputMode_batch_J4);
     fPutHexCell(nSettingImage, kPosOutputBatch, nOutputMode_batch_J4);
-    ok = ok && fPutRowCells(nSettingImage, kPosHoldBatch, w->lblHoldCounter_batch_J4)
-        && fPutRowCells(nSettingImage, kPosSettingBatch1, w->lblCounterSetting_batch_1_J4)
-        && fPutRowCells(nSettingImage, kPosSettingBatch2, w->lblCounterSetting_batch_2_J4);
+    ok = ok && fPutRowCells(nSettingImage, kPosHoldBatch, w->picMode_J4->lblHoldCounter_batch_J4)
+        && fPutRowCells(nSettingImage, kPosSettingBatch1, w->picMode_J4->lblCounterSetting_batch_1_J4)
+        && fPutRowCells(nSettingImage, kPosSettingBatch2, w->picMode_J4->lblCounterSetting_batch_2_J4);
 
     fPutHexCell(nSettingImage, kPosOutputFreq, nOutputMode_freq_J4);
     fPutDecimalCell(nSettingImage, kPosSampleAvg, nSampleAvg_freq_J4);
-    ok = ok && fPutRowCells(nSettingImage, kPosAutoZero, w->lblAuto2ZeroTime_freq_J4)
-        && fPutRowCells(nSettingImage, kPosDelayStart, w->lblDelay2StartTime_freq_J4)
-        && fPutRowCells(nSettingImage, kPosSettingFreq1, w->lblCounterSetting_freq_1_J4)
-        && fPutRowCells(nSettingImage, kPosSettingFreq2, w->lblCounterSetting_freq_2_J4);
+    ok = ok && fPutRowCells(nSettingImage, kPosAutoZero, w->picMode_J4->lblAuto2ZeroTime_freq_J4)
+        && fPutRowCells(nSettingImage, kPosDelayStart, w->picMode_J4->lblDelay2StartTime_freq_J4)
+        && fPutRowCells(nSettingImage, kPosSettingFreq1, w->picMode_J4->lblCounterSetting_freq_1_J4)
+        && fPutRowCells(nSettingImage, kPosSettingFreq2, w->picMode_J4->lblCounterSetting_freq_2_J4);
 
     return ok ? 0 : static_cast<std::int16_t>(kErrSaveFile);
 }
@@ -184,13 +184,13 @@ std::int16_t fLoadSetting_J4(const SettingsImage& image, std::int16_t code)
     // window may lack an entry the check allowed; that is refused too.
     const auto select = [](platform::ListBox* list, int entry) { return list->setListIndex(entry); };
 
-    if (!select(w->cboKP_Comm_J4, fDecimalCell(image, kPosKPLevel))
-        || !select(w->cboDotAdj_Comm_J4, fDecimalCell(image, kPosDotAdj))
-        || !select(w->cboInputMethod_Comm_J4, fDecimalCell(image, kPosInputMethod)))
+    if (!select(w->picMode_J4->cboKP_Comm_J4, fDecimalCell(image, kPosKPLevel))
+        || !select(w->picMode_J4->cboDotAdj_Comm_J4, fDecimalCell(image, kPosDotAdj))
+        || !select(w->picMode_J4->cboInputMethod_Comm_J4, fDecimalCell(image, kPosInputMethod)))
         return code;
-    fLoadRowCells(image, kPosPrescale, w->lblMagnification_Comm_J4);
-    if (!select(w->cboMaxFreq_Comm_J4, fDecimalCell(image, kPosMaxFreq))
-        || !select(w->cboSGWidth_Comm_J4, fDecimalCell(image, kPosSGWidth)))
+    fLoadRowCells(image, kPosPrescale, w->picMode_J4->lblMagnification_Comm_J4);
+    if (!select(w->picMode_J4->cboMaxFreq_Comm_J4, fDecimalCell(image, kPosMaxFreq))
+        || !select(w->picMode_J4->cboSGWidth_Comm_J4, fDecimalCell(image, kPosSGWidth)))
         return code;
     // Loading a file is no change of the settings.
     w->fSetKeyProtect(fDecimalCell(image, kPosKeyProtect) == 1);
@@ -199,37 +199,37 @@ std::int16_t fLoadSetting_J4(const SettingsImage& image, std::int16_t code)
     // list holds the Up/Down codes. The rows follow their lists, so the
     // image's captions win over what a handler wrote (000.500, a cleared
     // sign).
-    if (!select(w->cboCountInputMode_1st_J4, fDecimalCell(image, kPosInput1st))
-        || !select(w->cboOutputMode_1st_J4, fHexCell(image, kPosOutput1st)))
+    if (!select(w->picMode_J4->cboCountInputMode_1st_J4, fDecimalCell(image, kPosInput1st))
+        || !select(w->picMode_J4->cboOutputMode_1st_J4, fHexCell(image, kPosOutput1st)))
         return code;
-    fLoadRowCells(image, kPosHold1st, w->lblHoldCounter_1st_J4);
-    fLoadRowCells(image, kPosSetting1st, w->lblCounterSetting_1st_J4);
+    fLoadRowCells(image, kPosHold1st, w->picMode_J4->lblHoldCounter_1st_J4);
+    fLoadRowCells(image, kPosSetting1st, w->picMode_J4->lblCounterSetting_1st_J4);
 
-    if (!select(w->cboCountInputMode_2nd_J4, fDecimalCell(image, kPosInput2nd))
-        || !select(w->cboOutputMode_2nd_J4, fHexCell(image, kPosOutput2nd)))
+    if (!select(w->picMode_J4->cboCountInputMode_2nd_J4, fDecimalCell(image, kPosInput2nd))
+        || !select(w->picMode_J4->cboOutputMode_2nd_J4, fHexCell(image, kPosOutput2nd)))
         return code;
-    fLoadRowCells(image, kPosHold2nd1, w->lblHoldCounter_2nd_1_J4);
-    fLoadRowCells(image, kPosHold2nd2, w->lblHoldCounter_2nd_2_J4);
-    fLoadRowCells(image, kPosSetting2nd1, w->lblCounterSetting_2nd_1_J4);
-    fLoadRowCells(image, kPosSetting2nd2, w->lblCounterSetting_2nd_2_J4);
+    fLoadRowCells(image, kPosHold2nd1, w->picMode_J4->lblHoldCounter_2nd_1_J4);
+    fLoadRowCells(image, kPosHold2nd2, w->picMode_J4->lblHoldCounter_2nd_2_J4);
+    fLoadRowCells(image, kPosSetting2nd1, w->picMode_J4->lblCounterSetting_2nd_1_J4);
+    fLoadRowCells(image, kPosSetting2nd2, w->picMode_J4->lblCounterSetting_2nd_2_J4);
 
     const int inputBatch = fDecimalCell(image, kPosInputBatch);
     const bool sub = fDecimalCell(image, kPosFunction) == 7 && inputBatch == 1;
     const int outputBatch = fHexCell(image, kPosOutputBatch);
-    if (!select(w->cboCountInputMode_batch_J4, inputBatch)
-        || !select(w->cboOutputMode_batch_J4, sub ? outputBatch - kSubOffset : outputBatch))
+    if (!select(w->picMode_J4->cboCountInputMode_batch_J4, inputBatch)
+        || !select(w->picMode_J4->cboOutputMode_batch_J4, sub ? outputBatch - kSubOffset : outputBatch))
         return code;
-    fLoadRowCells(image, kPosHoldBatch, w->lblHoldCounter_batch_J4);
-    fLoadRowCells(image, kPosSettingBatch1, w->lblCounterSetting_batch_1_J4);
-    fLoadRowCells(image, kPosSettingBatch2, w->lblCounterSetting_batch_2_J4);
+    fLoadRowCells(image, kPosHoldBatch, w->picMode_J4->lblHoldCounter_batch_J4);
+    fLoadRowCells(image, kPosSettingBatch1, w->picMode_J4->lblCounterSetting_batch_1_J4);
+    fLoadRowCells(image, kPosSettingBatch2, w->picMode_J4->lblCounterSetting_batch_2_J4);
 
-    if (!select(w->cboOutputMode_freq_J4, fHexCell(image, kPosOutputFreq))
-        || !select(w->cboSampleAvg_freq_J4, fDecimalCell(image, kPosSampleAvg)))
+    if (!select(w->picMode_J4->cboOutputMode_freq_J4, fHexCell(image, kPosOutputFreq))
+        || !select(w->picMode_J4->cboSampleAvg_freq_J4, fDecimalCell(image, kPosSampleAvg)))
         return code;
-    fLoadRowCells(image, kPosAutoZero, w->lblAuto2ZeroTime_freq_J4);
-    fLoadRowCells(image, kPosDelayStart, w->lblDelay2StartTime_freq_J4);
-    fLoadRowCells(image, kPosSettingFreq1, w->lblCounterSetting_freq_1_J4);
-    fLoadRowCells(image, kPosSettingFreq2, w->lblCounterSetting_freq_2_J4);
+    fLoadRowCells(image, kPosAutoZero, w->picMode_J4->lblAuto2ZeroTime_freq_J4);
+    fLoadRowCells(image, kPosDelayStart, w->picMode_J4->lblDelay2StartTime_freq_J4);
+    fLoadRowCells(image, kPosSettingFreq1, w->picMode_J4->lblCounterSetting_freq_1_J4);
+    fLoadRowCells(image, kPosSettingFreq2, w->picMode_J4->lblCounterSetting_freq_2_J4);
 
     QCoreApplication::processEvents();
     return 0;
