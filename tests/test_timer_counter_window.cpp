@@ -17,6 +17,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QToolBar>
+
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 using namespace varn;
@@ -634,21 +636,49 @@ TEST_F(TimerCounterWindow, MenusCaptionsAndWordListsComeFromTheUsersLanguage)
     EXPECT_EQ(win.label("lblCountSpeed_J4")->text(), platform::LoadResString(174, Language::English));
 }
 
-// Renders the window as the operator sees it; with VARNSET_SCREENSHOT set,
-// the picture is saved there (docs/timer_counter_window.png comes from it).
-TEST_F(TimerCounterWindow, RendersOnTheOffscreenPlatform)
+// The window as the operator sees it, rendered on the offscreen platform:
+// its background, the title of the function in white in the title strip,
+// the grey picture area with the tabs, and the diagram once its picture
+// exists. (The pictures in docs/ come from tools/screenshots.)
+TEST_F(TimerCounterWindow, TheRenderedWindowShowsItsTitlePictureAreaAndDiagram)
 {
+    writeDiagram(610, QStringLiteral("image_0_0_0_0.jpg"));
     mdi->resize(800, 600);
     frmModeSetting_J4* w = open(4);
-    const WindowDriver win(w);
     w->mFuncModeSelect_Click(0);
     frmMDI::bChange = false;
     QCoreApplication::processEvents();
     const QPixmap shot = mdi->grab();
     ASSERT_FALSE(shot.isNull());
     EXPECT_GE(shot.width(), w->minimumWidth());
-    const QByteArray target = qgetenv("VARNSET_SCREENSHOT");
-    if (!target.isEmpty()) {
-        EXPECT_TRUE(shot.save(QString::fromLocal8Bit(target), "PNG"));
-    }
+
+    const QImage seen = w->grab().toImage();
+    ASSERT_FALSE(seen.isNull());
+    const auto colourAt = [w, &seen](const QWidget* part, QPoint at) { return seen.pixelColor(part->mapTo(w, at)); };
+    const auto near = [](QColor a, QColor b) {
+        return std::abs(a.red() - b.red()) < 24 && std::abs(a.green() - b.green()) < 24
+            && std::abs(a.blue() - b.blue()) < 24;
+    };
+    EXPECT_EQ(seen.pixelColor(2, 2), QColor(0, 40, 85)) << "the window's background";
+    EXPECT_EQ(colourAt(w->Picture2, QPoint(2, 2)), QColor(224, 224, 224)) << "the picture area";
+
+    // The title is drawn: white pixels inside the title's box, none of
+    // them once the title is empty.
+    const auto whiteInTitle = [w] {
+        const QImage title = w->grab(QRect(w->txtCH_A->mapTo(w, QPoint(0, 0)), w->txtCH_A->size())).toImage();
+        int white = 0;
+        for (int y = 0; y < title.height(); ++y)
+            for (int x = 0; x < title.width(); ++x)
+                white += title.pixelColor(x, y).lightness() > 200;
+        return white;
+    };
+    EXPECT_GT(whiteInTitle(), 20) << "the title \"TIMER\"";
+    w->txtCH_A->setCaption(QString());
+    EXPECT_EQ(whiteInTitle(), 0);
+
+    // The diagram fills the output picture: dark blue, as its file.
+    ASSERT_TRUE(w->Image_Output_A->hasPicture());
+    const QRect diagram = w->Image_Output_A->rect();
+    EXPECT_TRUE(near(colourAt(w->Image_Output_A, diagram.center()), QColor(Qt::darkBlue)))
+        << colourAt(w->Image_Output_A, diagram.center()).name().toStdString();
 }
