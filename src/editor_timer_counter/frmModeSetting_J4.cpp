@@ -86,7 +86,7 @@ int frmModeSetting_J4::instrumentType() { return (nMacTypeCode >> 8) & 0xFF; }
 
 void frmModeSetting_J4::buildMenus()
 {
-    // Every item carries its name, so that it can be told apart by name.
+    // Every item carries its name as its object name.
     auto item = [](QMenu* menu, const char* name, int id, QKeySequence key = {}) {
         QAction* a = menu->addAction(en(id));
         a->setObjectName(QString::fromLatin1(name));
