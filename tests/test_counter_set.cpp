@@ -49,18 +49,22 @@ TEST_F(CounterSet, DefaultsResetEveryPanelWhateverItsState)
     win.pickAt("cboMaxFreq_Comm_J4", 1);
     win.pickAt("cboSGWidth_Comm_J4", 1);
     for (DigitLabelEditor* row : { win.row("lblCounterSetting_1st_J4"), win.row("lblCounterSetting_2nd_1_J4"),
-             win.row("lblCounterSetting_2nd_2_J4"), win.row("lblCounterSetting_batch_1_J4"), win.row("lblCounterSetting_batch_2_J4"),
-             win.row("lblCounterSetting_freq_1_J4"), win.row("lblCounterSetting_freq_2_J4"), win.row("lblAuto2ZeroTime_freq_J4"),
-             win.row("lblDelay2StartTime_freq_J4"), win.row("lblMagnification_Comm_J4"), win.row("lblHoldCounter_2nd_1_J4") })
+             win.row("lblCounterSetting_2nd_2_J4"), win.row("lblCounterSetting_batch_1_J4"),
+             win.row("lblCounterSetting_batch_2_J4"), win.row("lblCounterSetting_freq_1_J4"),
+             win.row("lblCounterSetting_freq_2_J4"), win.row("lblAuto2ZeroTime_freq_J4"),
+             win.row("lblDelay2StartTime_freq_J4"), win.row("lblMagnification_Comm_J4"),
+             win.row("lblHoldCounter_2nd_1_J4") })
         row->setValue(QStringLiteral("123456"));
     frmMDI::bChange = false;
 
     w->picMode_J4->SetDefaults_J4();
 
-    for (platform::ListBox* l : { win.list("cboCountInputMode_1st_J4"), win.list("cboOutputMode_1st_J4"), win.list("cboCountInputMode_2nd_J4"),
-             win.list("cboOutputMode_2nd_J4"), win.list("cboCountInputMode_batch_J4"), win.list("cboOutputMode_batch_J4"),
-             win.list("cboOutputMode_freq_J4"), win.list("cboSampleAvg_freq_J4"), win.list("cboDotAdj_Comm_J4"), win.list("cboInputMethod_Comm_J4"),
-             win.list("cboKP_Comm_J4"), win.list("cboMaxFreq_Comm_J4"), win.list("cboSGWidth_Comm_J4") })
+    for (platform::ListBox* l :
+        { win.list("cboCountInputMode_1st_J4"), win.list("cboOutputMode_1st_J4"), win.list("cboCountInputMode_2nd_J4"),
+            win.list("cboOutputMode_2nd_J4"), win.list("cboCountInputMode_batch_J4"),
+            win.list("cboOutputMode_batch_J4"), win.list("cboOutputMode_freq_J4"), win.list("cboSampleAvg_freq_J4"),
+            win.list("cboDotAdj_Comm_J4"), win.list("cboInputMethod_Comm_J4"), win.list("cboKP_Comm_J4"),
+            win.list("cboMaxFreq_Comm_J4"), win.list("cboSGWidth_Comm_J4") })
         EXPECT_EQ(l->listIndex(), 0) << l->objectName().toStdString();
     for (std::uint8_t b : { nCountInputMode_1st_J4, nOutputMode_1st_J4, nCountInputMode_2nd_J4, nOutputMode_2nd_J4,
              nCountInputMode_batch_J4, nOutputMode_batch_J4, nOutputMode_freq_J4, nSampleAvg_freq_J4, nDotAdj_J4,
@@ -83,8 +87,10 @@ TEST_F(CounterSet, DefaultsResetEveryPanelWhateverItsState)
         { win.row("lblCounterSetting_1st_J4"), "000000", "0", false, DigitLabelEditor::kOrderNoFraction, "eeeeee-" },
         { win.row("lblCounterSetting_2nd_1_J4"), "000000", "0", false, DigitLabelEditor::kOrderNoFraction, "eeeeee-" },
         { win.row("lblCounterSetting_2nd_2_J4"), "000000", "0", false, DigitLabelEditor::kOrderNoFraction, "eeeeee-" },
-        { win.row("lblCounterSetting_batch_1_J4"), "000000", "0", false, DigitLabelEditor::kOrderNoFraction, "eeeeee-" },
-        { win.row("lblCounterSetting_batch_2_J4"), "000000", "0", false, DigitLabelEditor::kOrderNoFraction, "eeeeee-" },
+        { win.row("lblCounterSetting_batch_1_J4"), "000000", "0", false, DigitLabelEditor::kOrderNoFraction,
+            "eeeeee-" },
+        { win.row("lblCounterSetting_batch_2_J4"), "000000", "0", false, DigitLabelEditor::kOrderNoFraction,
+            "eeeeee-" },
         { win.row("lblCounterSetting_freq_1_J4"), "000000", "0", false, DigitLabelEditor::kOrderNoFraction, "eeeeee-" },
         { win.row("lblCounterSetting_freq_2_J4"), "000000", "0", false, DigitLabelEditor::kOrderNoFraction, "eeeeee-" },
         // Output times: only output 1 of the 2-stage counter is in use.
@@ -121,7 +127,8 @@ TEST_F(CounterSet, UpDownInputsOfferTheOutputCodesFromEightOn)
         const QString output = first ? "cboOutputMode_1st_J4" : "cboOutputMode_2nd_J4";
         std::uint8_t& inputByte = first ? nCountInputMode_1st_J4 : nCountInputMode_2nd_J4;
         std::uint8_t& outputByte = first ? nOutputMode_1st_J4 : nOutputMode_2nd_J4;
-        DigitLabelEditor* setValue = first ? win.row("lblCounterSetting_1st_J4") : win.row("lblCounterSetting_2nd_1_J4");
+        DigitLabelEditor* setValue
+            = first ? win.row("lblCounterSetting_1st_J4") : win.row("lblCounterSetting_2nd_1_J4");
 
         win.pick(input, "1 : Down");
         win.pick(output, "5 : P");
@@ -312,8 +319,9 @@ TEST_F(CounterSet, TheDecimalPointLaysOutTheSetValuesOfTheCurrentFunction)
         win.pickAt("cboDotAdj_Comm_J4", 2);
         EXPECT_EQ(nDotAdj_J4, 2);
         for (DigitLabelEditor* row : { win.row("lblCounterSetting_1st_J4"), win.row("lblCounterSetting_2nd_1_J4"),
-                 win.row("lblCounterSetting_2nd_2_J4"), win.row("lblCounterSetting_batch_1_J4"), win.row("lblCounterSetting_batch_2_J4"),
-                 win.row("lblCounterSetting_freq_1_J4"), win.row("lblCounterSetting_freq_2_J4") }) {
+                 win.row("lblCounterSetting_2nd_2_J4"), win.row("lblCounterSetting_batch_1_J4"),
+                 win.row("lblCounterSetting_batch_2_J4"), win.row("lblCounterSetting_freq_1_J4"),
+                 win.row("lblCounterSetting_freq_2_J4") }) {
             const bool expected = std::find_if(c.laidOut.begin(), c.laidOut.end(), [row](const char* n) {
                 return row->objectName() == QLatin1String(n);
             }) != c.laidOut.end();

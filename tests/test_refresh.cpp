@@ -162,7 +162,8 @@ TEST_F(Refresh, ValuesJustReadFromTheInstrumentStayAsTheyCame)
     // The decimal point of the record lays out the 1-stage set value.
     upload(counterRecord({ { 11, "3" }, { 31, "5" } }));
     ASSERT_NE(frmModeSetting_J4::instance(), nullptr);
-    EXPECT_EQ(WindowDriver(frmModeSetting_J4::instance()).row("lblCounterSetting_1st_J4")->order(), DigitLabelEditor::kOrderThreeDecimals);
+    EXPECT_EQ(WindowDriver(frmModeSetting_J4::instance()).row("lblCounterSetting_1st_J4")->order(),
+        DigitLabelEditor::kOrderThreeDecimals);
     EXPECT_TRUE(frmModeSetting_J4::instance()->optPic[1]->isEnabled());
     frmModeSetting_J4::instance()->unloadSilently();
     flushDeletes();

@@ -30,13 +30,16 @@ std::map<QString, QString> shownCounterSet(const WindowDriver& win)
     for (const platform::ListBox* l : win.widget("picMode_J4")->findChildren<platform::ListBox*>())
         out[l->objectName()] = QString::number(l->listIndex()) + QLatin1Char(' ') + l->currentText();
     for (const DigitLabelEditor* d : { win.row("lblMagnification_Comm_J4"), win.row("lblCounterSetting_1st_J4"),
-             win.row("lblHoldCounter_1st_J4"), win.row("lblCounterSetting_2nd_1_J4"), win.row("lblCounterSetting_2nd_2_J4"),
-             win.row("lblHoldCounter_2nd_1_J4"), win.row("lblHoldCounter_2nd_2_J4"), win.row("lblCounterSetting_batch_1_J4"),
-             win.row("lblCounterSetting_batch_2_J4"), win.row("lblHoldCounter_batch_J4"), win.row("lblCounterSetting_freq_1_J4"),
-             win.row("lblCounterSetting_freq_2_J4"), win.row("lblAuto2ZeroTime_freq_J4"), win.row("lblDelay2StartTime_freq_J4") })
+             win.row("lblHoldCounter_1st_J4"), win.row("lblCounterSetting_2nd_1_J4"),
+             win.row("lblCounterSetting_2nd_2_J4"), win.row("lblHoldCounter_2nd_1_J4"),
+             win.row("lblHoldCounter_2nd_2_J4"), win.row("lblCounterSetting_batch_1_J4"),
+             win.row("lblCounterSetting_batch_2_J4"), win.row("lblHoldCounter_batch_J4"),
+             win.row("lblCounterSetting_freq_1_J4"), win.row("lblCounterSetting_freq_2_J4"),
+             win.row("lblAuto2ZeroTime_freq_J4"), win.row("lblDelay2StartTime_freq_J4") })
         out[d->objectName()] = d->value() + QLatin1Char(' ') + d->caption(DigitLabelEditor::kSeparator);
     out[QStringLiteral("function")] = QString::number(nFuncMode);
-    out[QStringLiteral("key protection")] = win.menuItem("mKP")->isChecked() ? QStringLiteral("on") : QStringLiteral("off");
+    out[QStringLiteral("key protection")]
+        = win.menuItem("mKP")->isChecked() ? QStringLiteral("on") : QStringLiteral("off");
     return out;
 }
 

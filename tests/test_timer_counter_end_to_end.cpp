@@ -37,8 +37,10 @@ std::map<QString, QString> shownSettings(const WindowDriver& win)
             out[d->objectName()] = d->value() + QLatin1Char(' ') + d->caption(DigitLabelEditor::kSeparator);
     for (int i = 0; i < 9; ++i)
         out[QStringLiteral("function %1").arg(i)]
-            = win.menuItem(QStringLiteral("mFuncModeSelect_%1").arg(i))->isChecked() ? QStringLiteral("ticked") : QString();
-    out[QStringLiteral("key protection")] = win.menuItem("mKP")->isChecked() ? QStringLiteral("on") : QStringLiteral("off");
+            = win.menuItem(QStringLiteral("mFuncModeSelect_%1").arg(i))->isChecked() ? QStringLiteral("ticked")
+                                                                                     : QString();
+    out[QStringLiteral("key protection")]
+        = win.menuItem("mKP")->isChecked() ? QStringLiteral("on") : QStringLiteral("off");
     return out;
 }
 

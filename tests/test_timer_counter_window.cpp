@@ -205,7 +205,8 @@ TEST_F(TimerCounterWindow, ClosingAfterAnEditAsksToSave)
             EXPECT_EQ(StatusBar1().text(kPanelModel), QString()) << c.what;
             EXPECT_EQ(StatusBar1().text(kPanelProgress), QString()) << c.what;
             for (ToolKey key : kSettingsWindowButtons)
-                EXPECT_FALSE(mdi->toolButton(key)->isVisible()) << c.what << " button " << fToolKeyName(key).toStdString();
+                EXPECT_FALSE(mdi->toolButton(key)->isVisible())
+                    << c.what << " button " << fToolKeyName(key).toStdString();
         }
         frmMDI::bMonitorUnload = false;
         bHasFileName = false;
@@ -265,8 +266,9 @@ TEST_F(TimerCounterWindow, EachFunctionShowsItsTitlePanelsTabsAndDiagrams)
         EXPECT_EQ(w->picMode_J2->isVisibleTo(w), c.timerPane) << c.n;
         EXPECT_EQ(w->picMode_J4->isVisibleTo(w), !c.timerPane) << c.n;
         QWidget* pane = win.widget(c.timerPane ? "picMode_J2" : "picMode_J4");
-        for (QWidget* p : { win.widget("picTimer_J2_A"), win.widget("picTimer_J2_B"), win.widget("picTimer_J2_C"), win.widget("picTimer_J4_1st_total"),
-                 win.widget("picTimer_J4_2nd"), win.widget("picTimer_J4_batch_dual"), win.widget("picTimer_J4_freq") }) {
+        for (QWidget* p : { win.widget("picTimer_J2_A"), win.widget("picTimer_J2_B"), win.widget("picTimer_J2_C"),
+                 win.widget("picTimer_J4_1st_total"), win.widget("picTimer_J4_2nd"),
+                 win.widget("picTimer_J4_batch_dual"), win.widget("picTimer_J4_freq") }) {
             if (p->parentWidget() == pane) {
                 EXPECT_EQ(p->isVisibleTo(pane), p->objectName() == QLatin1String(c.panel))
                     << c.n << " " << p->objectName().toStdString();
@@ -275,7 +277,8 @@ TEST_F(TimerCounterWindow, EachFunctionShowsItsTitlePanelsTabsAndDiagrams)
         EXPECT_TRUE((c.timerPane ? win.widget("picCommon_J2") : win.widget("picCommon_J4"))->isVisibleTo(w)) << c.n;
         if (c.batchRow >= 0) {
             EXPECT_EQ(win.label("lblBatch")->isVisibleTo(win.widget("picTimer_J4_batch_dual")), c.batchRow == 1) << c.n;
-            EXPECT_EQ(win.widget("picBatch")->isVisibleTo(win.widget("picTimer_J4_batch_dual")), c.batchRow == 1) << c.n;
+            EXPECT_EQ(win.widget("picBatch")->isVisibleTo(win.widget("picTimer_J4_batch_dual")), c.batchRow == 1)
+                << c.n;
         }
 
         // Channel A is in front with its tab highlighted; channel B only

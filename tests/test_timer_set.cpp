@@ -78,9 +78,10 @@ TEST_F(TimerSet, DefaultsResetEveryPanelAndTheCommonColumn)
              &nTimerDirection_A_J2, &nOutputMode_A_J2, &nTimerRangeOFF_B_J2, &nTimerRangeON_B_J2,
              &nTimerDirection_B_J2, &nOutputMode_B_J2, &nSettingMode_C_J2, &nTimerRange_C_J2, &nOutputMode_C_J2 })
         EXPECT_EQ(*b, 0);
-    for (platform::ListBox* l : { win.list("cboSGWidth_All_J2"), win.list("cboInputMethod_All_J2"), win.list("cboKP_All_J2"),
-             win.list("cboTimerRange_A_J2"), win.list("cboTimerDirection_A_J2"), win.list("cboOutputMode_A_J2"), win.list("cboTimerRangeOFF_B_J2"),
-             win.list("cboTimerRangeON_B_J2"), win.list("cboTimerDirection_B_J2"), win.list("cboOutputMode_B_J2"), win.list("cboSettingMode_C_J2"),
+    for (platform::ListBox* l : { win.list("cboSGWidth_All_J2"), win.list("cboInputMethod_All_J2"),
+             win.list("cboKP_All_J2"), win.list("cboTimerRange_A_J2"), win.list("cboTimerDirection_A_J2"),
+             win.list("cboOutputMode_A_J2"), win.list("cboTimerRangeOFF_B_J2"), win.list("cboTimerRangeON_B_J2"),
+             win.list("cboTimerDirection_B_J2"), win.list("cboOutputMode_B_J2"), win.list("cboSettingMode_C_J2"),
              win.list("cboTimerRange_C_J2"), win.list("cboOutputMode_C_J2") })
         EXPECT_EQ(l->listIndex(), 0) << l->objectName().toStdString();
     EXPECT_TRUE(frmMDI::bChange);

@@ -69,8 +69,7 @@ void resetNegative(DigitLabelEditor* row)
 void defaultSetValue(DigitLabelEditor* row)
 {
     setDigits(row, QStringLiteral("000000"));
-    row->setSeparator(kZero, false, false);
-    row->layoutOrder(DigitLabelEditor::kOrderNoFraction);
+    fDesignNoFraction(row);
 }
 
 // An output-time row ddd.ddd whose digits the defaults leave to the output
