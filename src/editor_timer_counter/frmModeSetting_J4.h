@@ -19,6 +19,7 @@
 //   refresh.cpp                 the refresh after a transfer
 //   timer_set_pane.h            the timer set
 //   counter_set_pane.h          the counter set
+//   set_pane.h                  what both panes share: layout tables, the diagrams they ask for
 #include "editor_common/settings_form.h"
 #include "base/shared_state.h"
 #include "editor_common/DigitLabelEditor.h"
