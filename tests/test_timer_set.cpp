@@ -145,6 +145,7 @@ TEST_F(TimerSet, ListHandlersStoreTheChoiceAndMarkOnlyAChange)
     };
     frmModeSetting_J4* w = open(0);
     const WindowDriver win(w);
+    TimerSetPane_J2* set = w->picMode_J2;
     for (const auto& l : lists) {
         frmMDI::bChange = false;
         win.pickAt(l.list, l.last);
@@ -154,7 +155,7 @@ TEST_F(TimerSet, ListHandlersStoreTheChoiceAndMarkOnlyAChange)
         // The handler run again on the stored entry (as the refresh after
         // a transfer does) marks nothing.
         frmMDI::bChange = false;
-        (w->picMode_J2->*l.handler)();
+        (set->*l.handler)();
         EXPECT_EQ(*l.byte, l.last) << l.list;
         EXPECT_FALSE(frmMDI::bChange) << l.list;
     }
