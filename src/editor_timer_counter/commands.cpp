@@ -1,5 +1,5 @@
 // Commands of the timer/counter window: files, key protection, dialogs and
-// closing. The main window's toolbar calls the public ones by name while
+// closing. The main window's toolbar reaches them by key (runToolCommand) while
 // this window is the active child.
 #include "editor_timer_counter/frmModeSetting_J4.h"
 #include "editor_timer_counter/timer_counter_family.h"
