@@ -59,8 +59,6 @@ public:
 
     // The family seam.
     SettingsFamily& family() const override;
-    bool runToolCommand(ToolKey key) override;
-    bool offersToolCommand(ToolKey key) const override;
     std::int16_t buildSettingImage() override { return BuildSettingImage(); }
 
     // ================================================================
@@ -174,20 +172,20 @@ public slots:
     // Window commands (commands.cpp); the main window's toolbar reaches
     // them through runToolCommand.
     // ================================================================
-    void mNew_Click();
-    void mOpenSetting_Click();
+    void mNew_Click() override;
+    void mOpenSetting_Click() override;
     void mClose_Click();
     void mExit_Click();
-    void mSaveSetting_Click();
+    void mSaveSetting_Click() override;
     void mSaveAs_Click();
-    void mUpload_Click();
-    void mDownload_Click();
+    void mUpload_Click() override;
+    void mDownload_Click() override;
     void mCompare_Click();
     // The user's toggle of key protection (menu, Ctrl+K, toolbar "KP"):
     // flips nKeyProtect, the tick of mKP and toolbar button "KP", and marks
     // the settings changed (the byte is saved in the file).
-    void mKP_Click();
-    void mMonitoring_Click();
+    void mKP_Click() override;
+    void mMonitoring_Click() override;
     void mCommSetting_Click();
     void mAbout_Click();
     void mQDHelp_Click();
