@@ -121,58 +121,58 @@ TEST_F(Compare, ARoundTripOfEveryFunctionComesBackAsTheFileAndComparesTheSame)
     const auto set = [](DigitLabelEditor* row, const char* digits) { row->setValue(QString::fromLatin1(digits)); };
     const Trip trips[] = {
         { 522, 0, varnsim::Family::J2, [&](frmModeSetting_J4* w) {
-             w->cboTimerRange_A_J2->setListIndex(1);
-             w->cboOutputMode_A_J2->setListIndex(3);
-             w->cboTimerDirection_A_J2->setListIndex(1);
-             set(w->lblTimerSetting_A_J2, "012345");
-             set(w->lblHoldTime_A_J2, "000150");
-             w->cboKP_All_J2->setListIndex(3);
+             w->picMode_J2->cboTimerRange_A_J2->setListIndex(1);
+             w->picMode_J2->cboOutputMode_A_J2->setListIndex(3);
+             w->picMode_J2->cboTimerDirection_A_J2->setListIndex(1);
+             set(w->picMode_J2->lblTimerSetting_A_J2, "012345");
+             set(w->picMode_J2->lblHoldTime_A_J2, "000150");
+             w->picMode_J2->cboKP_All_J2->setListIndex(3);
          } },
         { 522, 1, varnsim::Family::J2, [&](frmModeSetting_J4* w) {
-             w->cboTimerRangeOFF_B_J2->setListIndex(2);
-             w->cboOutputMode_B_J2->setListIndex(1);
-             set(w->lblSettingValueOFF_B_J2, "000777");
-             set(w->lblSettingValueON_B_J2, "001234");
+             w->picMode_J2->cboTimerRangeOFF_B_J2->setListIndex(2);
+             w->picMode_J2->cboOutputMode_B_J2->setListIndex(1);
+             set(w->picMode_J2->lblSettingValueOFF_B_J2, "000777");
+             set(w->picMode_J2->lblSettingValueON_B_J2, "001234");
          } },
         { 522, 2, varnsim::Family::J2, [&](frmModeSetting_J4* w) {
-             w->cboSettingMode_C_J2->setListIndex(1);
-             set(w->lblSV1_C_J2, "000100");
-             set(w->lblSV2_C_J2, "000200");
+             w->picMode_J2->cboSettingMode_C_J2->setListIndex(1);
+             set(w->picMode_J2->lblSV1_C_J2, "000100");
+             set(w->picMode_J2->lblSV2_C_J2, "000200");
          } },
         { 1034, 0, varnsim::Family::J6, [&](frmModeSetting_J4* w) {
-             w->cboOutputMode_A_J2->setListIndex(9);
-             set(w->lblTimerSetting_A_J2, "000900");
-             set(w->lblDutyRatio_A_J2, "000075");
+             w->picMode_J2->cboOutputMode_A_J2->setListIndex(9);
+             set(w->picMode_J2->lblTimerSetting_A_J2, "000900");
+             set(w->picMode_J2->lblDutyRatio_A_J2, "000075");
              w->mKP_Click();
          } },
         { 778, 3, varnsim::Family::J4, [&](frmModeSetting_J4* w) {
-             w->cboCountInputMode_1st_J4->setListIndex(2);
-             w->cboOutputMode_1st_J4->setListIndex(9);
-             set(w->lblCounterSetting_1st_J4, "-00321");
-             w->cboDotAdj_Comm_J4->setListIndex(2);
-             set(w->lblMagnification_Comm_J4, "002500");
+             w->picMode_J4->cboCountInputMode_1st_J4->setListIndex(2);
+             w->picMode_J4->cboOutputMode_1st_J4->setListIndex(9);
+             set(w->picMode_J4->lblCounterSetting_1st_J4, "-00321");
+             w->picMode_J4->cboDotAdj_Comm_J4->setListIndex(2);
+             set(w->picMode_J4->lblMagnification_Comm_J4, "002500");
          } },
         { 778, 4, varnsim::Family::J4, [&](frmModeSetting_J4* w) {
-             w->cboCountInputMode_2nd_J4->setListIndex(3);
-             w->cboOutputMode_2nd_J4->setListIndex(8);
-             set(w->lblCounterSetting_2nd_1_J4, "000111");
-             set(w->lblCounterSetting_2nd_2_J4, "-00222");
-             set(w->lblHoldCounter_2nd_2_J4, "000300");
+             w->picMode_J4->cboCountInputMode_2nd_J4->setListIndex(3);
+             w->picMode_J4->cboOutputMode_2nd_J4->setListIndex(8);
+             set(w->picMode_J4->lblCounterSetting_2nd_1_J4, "000111");
+             set(w->picMode_J4->lblCounterSetting_2nd_2_J4, "-00222");
+             set(w->picMode_J4->lblHoldCounter_2nd_2_J4, "000300");
          } },
-        { 778, 5, varnsim::Family::J4, [&](frmModeSetting_J4* w) { set(w->lblCounterSetting_1st_J4, "054321"); } },
+        { 778, 5, varnsim::Family::J4, [&](frmModeSetting_J4* w) { set(w->picMode_J4->lblCounterSetting_1st_J4, "054321"); } },
         { 1034, 6, varnsim::Family::J6, [&](frmModeSetting_J4* w) {
-             set(w->lblCounterSetting_batch_1_J4, "000050");
-             set(w->lblCounterSetting_batch_2_J4, "000007");
+             set(w->picMode_J4->lblCounterSetting_batch_1_J4, "000050");
+             set(w->picMode_J4->lblCounterSetting_batch_2_J4, "000007");
          } },
         { 1034, 7, varnsim::Family::J6, [&](frmModeSetting_J4* w) {
-             w->cboCountInputMode_batch_J4->setListIndex(1); // SUB
-             set(w->lblCounterSetting_batch_1_J4, "000432");
+             w->picMode_J4->cboCountInputMode_batch_J4->setListIndex(1); // SUB
+             set(w->picMode_J4->lblCounterSetting_batch_1_J4, "000432");
          } },
         { 1034, 8, varnsim::Family::J6, [&](frmModeSetting_J4* w) {
-             w->cboOutputMode_freq_J4->setListIndex(2);
-             w->cboSampleAvg_freq_J4->setListIndex(3);
-             set(w->lblAuto2ZeroTime_freq_J4, "001234");
-             set(w->lblCounterSetting_freq_1_J4, "001500");
+             w->picMode_J4->cboOutputMode_freq_J4->setListIndex(2);
+             w->picMode_J4->cboSampleAvg_freq_J4->setListIndex(3);
+             set(w->picMode_J4->lblAuto2ZeroTime_freq_J4, "001234");
+             set(w->picMode_J4->lblCounterSetting_freq_1_J4, "001500");
          } },
     };
     for (const Trip& t : trips) {
@@ -231,25 +231,25 @@ TEST_F(Compare, APokedSettingIsNamedUnlessItsModeLeavesItOut)
     const Case cases[] = {
         { "a set value whose sign differs", varnsim::Family::J4, 778, 3,
             [](frmModeSetting_J4* w) {
-                w->cboCountInputMode_1st_J4->setListIndex(2);
-                w->cboOutputMode_1st_J4->setListIndex(8);
-                w->lblCounterSetting_1st_J4->setValue(QStringLiteral("-00500"));
+                w->picMode_J4->cboCountInputMode_1st_J4->setListIndex(2);
+                w->picMode_J4->cboOutputMode_1st_J4->setListIndex(8);
+                w->picMode_J4->lblCounterSetting_1st_J4->setValue(QStringLiteral("-00500"));
             },
             0x6C6, 0, different("Set Value") },
         { "the second sign of a 2-stage counter", varnsim::Family::J4, 778, 4,
             [](frmModeSetting_J4* w) {
-                w->cboCountInputMode_2nd_J4->setListIndex(2);
-                w->cboOutputMode_2nd_J4->setListIndex(8);
-                w->lblCounterSetting_2nd_2_J4->setValue(QStringLiteral("-00500"));
+                w->picMode_J4->cboCountInputMode_2nd_J4->setListIndex(2);
+                w->picMode_J4->cboOutputMode_2nd_J4->setListIndex(8);
+                w->picMode_J4->lblCounterSetting_2nd_2_J4->setValue(QStringLiteral("-00500"));
             },
             0x6C8, 0, different("Set Value") },
         { "an output time its mode uses", varnsim::Family::J2, 522, 0,
-            [](frmModeSetting_J4* w) { w->cboOutputMode_A_J2->setListIndex(2); }, 0x446, 0x0999,
+            [](frmModeSetting_J4* w) { w->picMode_J2->cboOutputMode_A_J2->setListIndex(2); }, 0x446, 0x0999,
             different("Output Time") },
         { "an output time its mode leaves out", varnsim::Family::J2, 522, 0,
-            [](frmModeSetting_J4* w) { w->cboOutputMode_A_J2->setListIndex(7); }, 0x446, 0x0999, kSame },
+            [](frmModeSetting_J4* w) { w->picMode_J2->cboOutputMode_A_J2->setListIndex(7); }, 0x446, 0x0999, kSame },
         { "a cycle time", varnsim::Family::J2, 522, 0,
-            [](frmModeSetting_J4* w) { w->cboOutputMode_A_J2->setListIndex(9); }, 0x44C, 0x0001,
+            [](frmModeSetting_J4* w) { w->picMode_J2->cboOutputMode_A_J2->setListIndex(9); }, 0x44C, 0x0001,
             different("Set Value/Cycle Time") },
         { "a dual counter's input-mode register", varnsim::Family::J4, 778, 7, [](frmModeSetting_J4*) {}, 0x6A0, 0x0105,
             kSame },
@@ -345,7 +345,7 @@ TEST_F(Compare, ACellThatCannotBeEncodedFailsTheCompareWithDataError)
 {
     instrument(varnsim::Family::J4);
     frmModeSetting_J4* w = openUnchanged(778, 3);
-    w->lblHoldCounter_1st_J4->setCaption(1, QStringLiteral(" "));
+    w->picMode_J4->lblHoldCounter_1st_J4->setCaption(1, QStringLiteral(" "));
     compare(w);
     expectFailed(w, { QStringLiteral("Data error !") });
 }

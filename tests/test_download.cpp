@@ -96,7 +96,7 @@ protected:
         EXPECT_EQ(StatusBar1().text(kPanelProgress), QStringLiteral("Failed to download the settings!"));
         EXPECT_FALSE(fPortOpen());
         EXPECT_TRUE(w->mDownload->isEnabled());
-        EXPECT_TRUE(w->lblCounterSetting_1st_J4->isElementEnabled(5) || nFuncMode < 3);
+        EXPECT_TRUE(w->picMode_J4->lblCounterSetting_1st_J4->isElementEnabled(5) || nFuncMode < 3);
         EXPECT_TRUE(mdi->button(QStringLiteral("Download"))->isEnabled());
     }
 
@@ -125,11 +125,11 @@ TEST_F(Download, ACounterSeriesOneStageCounterIsWrittenInOrderThenTheBracketClos
     frmModeSetting_J4* w = openUnchanged(778, 3);
     // Up/down counting offers every output; from output mode 8 on a set
     // value may be negative.
-    ASSERT_TRUE(w->cboCountInputMode_1st_J4->setListIndex(2));
-    ASSERT_TRUE(w->cboOutputMode_1st_J4->setListIndex(8));
-    w->lblCounterSetting_1st_J4->setValue(QStringLiteral("-12345"));
-    w->lblHoldCounter_1st_J4->setValue(QStringLiteral("000750"));
-    w->lblMagnification_Comm_J4->setValue(QStringLiteral("012500"));
+    ASSERT_TRUE(w->picMode_J4->cboCountInputMode_1st_J4->setListIndex(2));
+    ASSERT_TRUE(w->picMode_J4->cboOutputMode_1st_J4->setListIndex(8));
+    w->picMode_J4->lblCounterSetting_1st_J4->setValue(QStringLiteral("-12345"));
+    w->picMode_J4->lblHoldCounter_1st_J4->setValue(QStringLiteral("000750"));
+    w->picMode_J4->lblMagnification_Comm_J4->setValue(QStringLiteral("012500"));
     frmMDI::bChange = false;
 
     download(w);
@@ -147,7 +147,7 @@ TEST_F(Download, ACounterSeriesOneStageCounterIsWrittenInOrderThenTheBracketClos
     EXPECT_EQ(s.reg(1, 0x578), 1);
     EXPECT_EQ(s.overlappingRequests(), 0);
     // The refresh kept what was downloaded and changed nothing.
-    EXPECT_EQ(w->lblCounterSetting_1st_J4->value(), QStringLiteral("-12345"));
+    EXPECT_EQ(w->picMode_J4->lblCounterSetting_1st_J4->value(), QStringLiteral("-12345"));
     EXPECT_FALSE(frmMDI::bChange);
     const TransferTally& t = fLastTransferTally();
     EXPECT_EQ(t.exchanges, 33);
@@ -157,10 +157,10 @@ TEST_F(Download, ATimerSeriesTimerWritesAllTwentyEightTimerRegisters)
 {
     varnsim::Simulator& s = instrument(varnsim::Family::J2);
     frmModeSetting_J4* w = openUnchanged(522, 0);
-    w->cboOutputMode_A_J2->setListIndex(9); // Z: cycle time and duty ratio
-    w->lblTimerSetting_A_J2->setValue(QStringLiteral("123456"));
-    w->lblDutyRatio_A_J2->setValue(QStringLiteral("000050"));
-    w->lblSettingValueON_B_J2->setValue(QStringLiteral("000321"));
+    w->picMode_J2->cboOutputMode_A_J2->setListIndex(9); // Z: cycle time and duty ratio
+    w->picMode_J2->lblTimerSetting_A_J2->setValue(QStringLiteral("123456"));
+    w->picMode_J2->lblDutyRatio_A_J2->setValue(QStringLiteral("000050"));
+    w->picMode_J2->lblSettingValueON_B_J2->setValue(QStringLiteral("000321"));
     frmMDI::bChange = false;
 
     download(w);
@@ -268,7 +268,7 @@ TEST_F(Download, AFailedWriteLeavesTheWritesBeforeItAndSendsNoBracketEnd)
     refused.address = 0x6B0;
     s.injectFault(refused);
     frmModeSetting_J4* w = openUnchanged(778, 4);
-    w->lblCounterSetting_2nd_1_J4->setValue(QStringLiteral("004321"));
+    w->picMode_J4->lblCounterSetting_2nd_1_J4->setValue(QStringLiteral("004321"));
     download(w);
     expectFailed(w, QStringLiteral("ILLEGAL DATA ADDRESS!"));
     const auto w8 = writes();
@@ -283,14 +283,14 @@ TEST_F(Download, ACellThatCannotBeEncodedStopsBeforeThePortOpens)
 {
     varnsim::Simulator& s = instrument(varnsim::Family::J4);
     frmModeSetting_J4* w = openUnchanged(778, 3);
-    w->lblCounterSetting_1st_J4->setCaption(3, QStringLiteral("x"));
+    w->picMode_J4->lblCounterSetting_1st_J4->setCaption(3, QStringLiteral("x"));
     download(w);
     expectFailed(w, QStringLiteral("Data error !"));
     EXPECT_EQ(s.requestCount(), 0u);
 
     // A "-" is a sign only in element 0 of a signed value.
-    w->lblCounterSetting_1st_J4->setValue(QStringLiteral("001000"));
-    w->lblHoldCounter_1st_J4->setCaption(0, QStringLiteral("-"));
+    w->picMode_J4->lblCounterSetting_1st_J4->setValue(QStringLiteral("001000"));
+    w->picMode_J4->lblHoldCounter_1st_J4->setCaption(0, QStringLiteral("-"));
     download(w);
     expectFailed(w, QStringLiteral("Data error !"));
     EXPECT_EQ(s.requestCount(), 0u);
@@ -337,13 +337,13 @@ TEST_F(Download, TheRefreshAfterADownloadAppliesNoDefaultsAndMarksNothingChanged
         imageWith("020A", { { 31, "0" }, { 34, "6" }, { 35, "000300" }, { 41, "001250" } })));
     frmModeSetting_J4* w = frmModeSetting_J4::instance();
     ASSERT_NE(w, nullptr);
-    ASSERT_EQ(w->lblHoldTime_A_J2->value(), QStringLiteral("001250"));
+    ASSERT_EQ(w->picMode_J2->lblHoldTime_A_J2->value(), QStringLiteral("001250"));
     ASSERT_FALSE(frmMDI::bChange);
     download(w);
     expectWrittenCompletely(w);
     EXPECT_EQ(s.reg(1, 0x446), 0x1250);
-    EXPECT_EQ(w->lblHoldTime_A_J2->value(), QStringLiteral("001250"));
-    EXPECT_FALSE(w->lblHoldTime_A_J2->isElementEnabled(0)); // greyed again for output mode d
+    EXPECT_EQ(w->picMode_J2->lblHoldTime_A_J2->value(), QStringLiteral("001250"));
+    EXPECT_FALSE(w->picMode_J2->lblHoldTime_A_J2->isElementEnabled(0)); // greyed again for output mode d
     EXPECT_FALSE(frmMDI::bChange);
 }
 

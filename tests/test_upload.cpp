@@ -118,14 +118,14 @@ TEST_F(Upload, TheMainWindowsUploadOpensTheFamilysWindowWithTheInstrumentsValues
                 std::find(c.items.begin(), c.items.end(), i) != c.items.end())
                 << i;
         if (c.function == 0) {
-            EXPECT_EQ(w->lblTimerSetting_A_J2->value(), QStringLiteral("003000"));
-            EXPECT_EQ(w->lblHoldTime_A_J2->value(), QStringLiteral("001250"));
-            EXPECT_EQ(w->lblDutyRatio_A_J2->value(), QStringLiteral("000050"));
+            EXPECT_EQ(w->picMode_J2->lblTimerSetting_A_J2->value(), QStringLiteral("003000"));
+            EXPECT_EQ(w->picMode_J2->lblHoldTime_A_J2->value(), QStringLiteral("001250"));
+            EXPECT_EQ(w->picMode_J2->lblDutyRatio_A_J2->value(), QStringLiteral("000050"));
         } else {
-            EXPECT_EQ(w->lblCounterSetting_1st_J4->value(), QStringLiteral("001000"));
-            EXPECT_EQ(w->lblHoldCounter_1st_J4->value(), QStringLiteral("000500"));
-            EXPECT_EQ(w->cboOutputMode_1st_J4->listIndex(), 2);
-            EXPECT_EQ(w->lblMagnification_Comm_J4->value(), QStringLiteral("001000"));
+            EXPECT_EQ(w->picMode_J4->lblCounterSetting_1st_J4->value(), QStringLiteral("001000"));
+            EXPECT_EQ(w->picMode_J4->lblHoldCounter_1st_J4->value(), QStringLiteral("000500"));
+            EXPECT_EQ(w->picMode_J4->cboOutputMode_1st_J4->listIndex(), 2);
+            EXPECT_EQ(w->picMode_J4->lblMagnification_Comm_J4->value(), QStringLiteral("001000"));
         }
         EXPECT_TRUE(w->mDownload->isEnabled());
         EXPECT_EQ(s.overlappingRequests(), 0);
@@ -365,7 +365,7 @@ TEST_F(Upload, ALateReplyIsNeverTakenAsAValue)
     EXPECT_EQ(at(42, 6), QStringLiteral("001000"));
     frmModeSetting_J4* w = frmModeSetting_J4::instance();
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->lblCounterSetting_1st_J4->value(), QStringLiteral("001000"));
+    EXPECT_EQ(w->picMode_J4->lblCounterSetting_1st_J4->value(), QStringLiteral("001000"));
 }
 
 // Upload from a settings window: the window closes first (with its save

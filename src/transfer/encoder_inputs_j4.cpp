@@ -1,29 +1,14 @@
-// The timer/counter window as the transfers read it: its option bytes and
-// the captions of its digit rows.
-#include "editor_timer_counter/frmModeSetting_J4.h"
+// The timer/counter window as the transfers read it: its settings model,
+// the option bytes and the captions of its digit rows.
+#include "base/shared_state.h"
+#include "editor_timer_counter/settings_model_j4.h"
 #include "transfer/encoder_inputs.h"
 
 namespace varn {
 
 namespace {
 
-// Elements 0..6 of a row, element 0 first, one character each. A digit
-// cell that is not one character (only a damaged file leads there) reads
-// "?", which no encoder takes.
-QString captions(const DigitLabelEditor* row)
-{
-    QString s;
-    if (!row)
-        return s;
-    for (int i = 0; i < DigitLabelEditor::kElements; ++i) {
-        const QString c = row->caption(i);
-        if (i == DigitLabelEditor::kSeparator)
-            s += c.left(1);
-        else
-            s += c.size() == 1 ? c : QStringLiteral("?");
-    }
-    return s;
-}
+QString row(RowJ2J4 r) { return fRowCaptions(r); }
 
 } // namespace
 
@@ -45,15 +30,13 @@ EncoderInput_J2 fEncoderInput_J2()
     in.nSettingMode_C_J2 = nSettingMode_C_J2;
     in.nTimerRange_C_J2 = nTimerRange_C_J2;
     in.nOutputMode_C_J2 = nOutputMode_C_J2;
-    if (const frmModeSetting_J4* w = frmModeSetting_J4::instance()) {
-        in.lblHoldTime_A_J2 = captions(w->lblHoldTime_A_J2);
-        in.lblDutyRatio_A_J2 = captions(w->lblDutyRatio_A_J2);
-        in.lblTimerSetting_A_J2 = captions(w->lblTimerSetting_A_J2);
-        in.lblSettingValueOFF_B_J2 = captions(w->lblSettingValueOFF_B_J2);
-        in.lblSettingValueON_B_J2 = captions(w->lblSettingValueON_B_J2);
-        in.lblSV1_C_J2 = captions(w->lblSV1_C_J2);
-        in.lblSV2_C_J2 = captions(w->lblSV2_C_J2);
-    }
+    in.lblHoldTime_A_J2 = row(RowJ2J4::lblHoldTime_A_J2);
+    in.lblDutyRatio_A_J2 = row(RowJ2J4::lblDutyRatio_A_J2);
+    in.lblTimerSetting_A_J2 = row(RowJ2J4::lblTimerSetting_A_J2);
+    in.lblSettingValueOFF_B_J2 = row(RowJ2J4::lblSettingValueOFF_B_J2);
+    in.lblSettingValueON_B_J2 = row(RowJ2J4::lblSettingValueON_B_J2);
+    in.lblSV1_C_J2 = row(RowJ2J4::lblSV1_C_J2);
+    in.lblSV2_C_J2 = row(RowJ2J4::lblSV2_C_J2);
     return in;
 }
 
@@ -75,22 +58,20 @@ EncoderInput_J4 fEncoderInput_J4()
     in.nOutputMode_batch_J4 = nOutputMode_batch_J4;
     in.nOutputMode_freq_J4 = nOutputMode_freq_J4;
     in.nSampleAvg_freq_J4 = nSampleAvg_freq_J4;
-    if (const frmModeSetting_J4* w = frmModeSetting_J4::instance()) {
-        in.lblMagnification_Comm_J4 = captions(w->lblMagnification_Comm_J4);
-        in.lblCounterSetting_1st_J4 = captions(w->lblCounterSetting_1st_J4);
-        in.lblHoldCounter_1st_J4 = captions(w->lblHoldCounter_1st_J4);
-        in.lblCounterSetting_2nd_1_J4 = captions(w->lblCounterSetting_2nd_1_J4);
-        in.lblCounterSetting_2nd_2_J4 = captions(w->lblCounterSetting_2nd_2_J4);
-        in.lblHoldCounter_2nd_1_J4 = captions(w->lblHoldCounter_2nd_1_J4);
-        in.lblHoldCounter_2nd_2_J4 = captions(w->lblHoldCounter_2nd_2_J4);
-        in.lblCounterSetting_batch_1_J4 = captions(w->lblCounterSetting_batch_1_J4);
-        in.lblCounterSetting_batch_2_J4 = captions(w->lblCounterSetting_batch_2_J4);
-        in.lblHoldCounter_batch_J4 = captions(w->lblHoldCounter_batch_J4);
-        in.lblCounterSetting_freq_1_J4 = captions(w->lblCounterSetting_freq_1_J4);
-        in.lblCounterSetting_freq_2_J4 = captions(w->lblCounterSetting_freq_2_J4);
-        in.lblAuto2ZeroTime_freq_J4 = captions(w->lblAuto2ZeroTime_freq_J4);
-        in.lblDelay2StartTime_freq_J4 = captions(w->lblDelay2StartTime_freq_J4);
-    }
+    in.lblMagnification_Comm_J4 = row(RowJ2J4::lblMagnification_Comm_J4);
+    in.lblCounterSetting_1st_J4 = row(RowJ2J4::lblCounterSetting_1st_J4);
+    in.lblHoldCounter_1st_J4 = row(RowJ2J4::lblHoldCounter_1st_J4);
+    in.lblCounterSetting_2nd_1_J4 = row(RowJ2J4::lblCounterSetting_2nd_1_J4);
+    in.lblCounterSetting_2nd_2_J4 = row(RowJ2J4::lblCounterSetting_2nd_2_J4);
+    in.lblHoldCounter_2nd_1_J4 = row(RowJ2J4::lblHoldCounter_2nd_1_J4);
+    in.lblHoldCounter_2nd_2_J4 = row(RowJ2J4::lblHoldCounter_2nd_2_J4);
+    in.lblCounterSetting_batch_1_J4 = row(RowJ2J4::lblCounterSetting_batch_1_J4);
+    in.lblCounterSetting_batch_2_J4 = row(RowJ2J4::lblCounterSetting_batch_2_J4);
+    in.lblHoldCounter_batch_J4 = row(RowJ2J4::lblHoldCounter_batch_J4);
+    in.lblCounterSetting_freq_1_J4 = row(RowJ2J4::lblCounterSetting_freq_1_J4);
+    in.lblCounterSetting_freq_2_J4 = row(RowJ2J4::lblCounterSetting_freq_2_J4);
+    in.lblAuto2ZeroTime_freq_J4 = row(RowJ2J4::lblAuto2ZeroTime_freq_J4);
+    in.lblDelay2StartTime_freq_J4 = row(RowJ2J4::lblDelay2StartTime_freq_J4);
     return in;
 }
 
