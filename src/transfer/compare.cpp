@@ -37,7 +37,7 @@ int deviceByte(int address)
 }
 
 // One byte against its expected value; on a difference `diff` names it.
-bool sameByte(int address, int expected, std::int32_t& diff)
+bool fCompareByte(int address, int expected, std::int32_t& diff)
 {
     diff = address;
     return deviceByte(address) == expected;
@@ -46,7 +46,7 @@ bool sameByte(int address, int expected, std::int32_t& diff)
 bool sameBytes(int first, int last, const DeviceImageBlock& block, std::int32_t& diff)
 {
     for (int a = first; a <= last; ++a)
-        if (!sameByte(a, block.data(a), diff))
+        if (!fCompareByte(a, block.data(a), diff))
             return false;
     return true;
 }
@@ -55,7 +55,7 @@ bool sameBytes(int first, int last, const DeviceImageBlock& block, std::int32_t&
 bool sameBlock(const DeviceImageBlock& block, std::int32_t& diff)
 {
     for (int a = block.first(); a <= block.last(); ++a)
-        if (block.used(a) && !sameByte(a, block.data(a), diff))
+        if (block.used(a) && !fCompareByte(a, block.data(a), diff))
             return false;
     return true;
 }
@@ -63,7 +63,7 @@ bool sameBlock(const DeviceImageBlock& block, std::int32_t& diff)
 // The sign register of a counter set value (0x6C6 the first, 0x6C8 the
 // second) against the sign of the row; a difference is named at the
 // value's last byte.
-bool sameSign(int signAddress, const QString& row, int reportAt, std::int32_t& diff)
+bool fCompareSign_J4(int signAddress, const QString& row, int reportAt, std::int32_t& diff)
 {
     const int expected = row.startsWith(QLatin1Char('-')) ? 1 : 0;
     const bool same = deviceByte(signAddress) == expected;
@@ -112,8 +112,8 @@ std::int16_t fCompare_J2(std::int32_t& firstDifference)
         }
         if (!same)
             return 0;
-        if (!sameByte(0x434, in.nSGWidth_J2, diff) || !sameByte(0x436, in.nInputMethod_J2, diff)
-            || !sameByte(0x438, in.nKPLevel_J2, diff))
+        if (!fCompareByte(0x434, in.nSGWidth_J2, diff) || !fCompareByte(0x436, in.nInputMethod_J2, diff)
+            || !fCompareByte(0x438, in.nKPLevel_J2, diff))
             return 0;
         diff = 0;
         return 0;
@@ -145,11 +145,11 @@ std::int16_t fCompare_J4(std::int32_t& firstDifference)
             const QString& first = f == 4 ? in.lblCounterSetting_2nd_1_J4
                 : f >= 6                  ? in.lblCounterSetting_batch_1_J4
                                           : in.lblCounterSetting_1st_J4;
-            if (!sameSign(0x6C6, first, 0x6AF, diff))
+            if (!fCompareSign_J4(0x6C6, first, 0x6AF, diff))
                 return 0;
             if (f == 4
                 && (!sameBytes(0x6B8, 0x6BB, b, diff) || !sameBytes(0x6B0, 0x6B3, b, diff)
-                    || !sameSign(0x6C8, in.lblCounterSetting_2nd_2_J4, 0x6B3, diff)))
+                    || !fCompareSign_J4(0x6C8, in.lblCounterSetting_2nd_2_J4, 0x6B3, diff)))
                 return 0;
             if (f == 6 && !sameBytes(0x6B0, 0x6B3, b, diff))
                 return 0;
@@ -226,8 +226,8 @@ std::int16_t fCompare_J8(std::int32_t& firstDifference)
                 break;
             }
         }
-        if (!sameByte(0x49A, in.nSGWidth_J8, diff) || !sameByte(0x54E, in.nInputMethod_J8, diff)
-            || !sameByte(0x696, in.nPowerSaving_J8, diff))
+        if (!fCompareByte(0x49A, in.nSGWidth_J8, diff) || !fCompareByte(0x54E, in.nInputMethod_J8, diff)
+            || !fCompareByte(0x696, in.nPowerSaving_J8, diff))
             return 0;
         diff = 0;
         return 0;

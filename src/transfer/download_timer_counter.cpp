@@ -91,13 +91,13 @@ std::int16_t downloadTimerCounter(Encoder encode, Writer writeChanged)
 std::int16_t encode_J2() { return fCompile_J2(fEncoderInput_J2(), fImage_J2()); }
 std::int16_t encode_J4() { return fCompile_J4(fEncoderInput_J4(), fImage_J4()); }
 
-} // namespace
-
 // The writers, to station nDeviceID: the used registers of the timer image
 // (0x432..0x43C, 0x440..0x44E, 0x460..0x46E, 0x480..0x48C), and the common
 // words 0x432..0x43C followed by every counter word 0x6A0..0x6C8.
 std::int16_t fWriteChanged_J2() { return writeRegisters(fUsedRegisters_J2(fImage_J2())); }
 std::int16_t fWriteChanged_J4() { return writeRegisters(fUsedRegisters_J4(fImage_J4())); }
+
+} // namespace
 
 std::int16_t fDownload_J2() { return downloadTimerCounter(&encode_J2, &fWriteChanged_J2); }
 
