@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include <sys/ioctl.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -30,6 +31,38 @@ constexpr int kNoVerdict = -2;
 
 std::function<void(int)> g_lineEventHandler;
 bool g_busy = false;
+
+// How many more characters the frame being received needs at the least
+// before it can decide anything: the rest of its header (colon, station,
+// function, byte count), then the rest of the frame its header announces. A
+// header that announces nothing known asks for one character at a time.
+int fCharsStillNeeded(const QByteArray& partial)
+{
+    constexpr int kHeader = 7; // ":" station function byte-count
+    if (partial.isEmpty())
+        return kHeader;
+    if (partial.size() < 5)
+        return kHeader - static_cast<int>(partial.size());
+    const int function = fHexValue(partial, 3, 2);
+    int total = 0;
+    if (function < 0)
+        return 1;
+    if (function & 0x80) {
+        total = 11; // exception: ":" station function code LRC CR LF
+    } else if (function == kFuncWrite) {
+        total = 17;
+    } else if (function == kFuncRead) {
+        if (partial.size() < kHeader)
+            return kHeader - static_cast<int>(partial.size());
+        const int count = fHexValue(partial, 5, 2);
+        if (count < 0)
+            return 1;
+        total = 11 + 2 * count;
+    } else {
+        return 1;
+    }
+    return std::max(1, total - static_cast<int>(partial.size()));
+}
 
 // The one serial port and everything the master keeps about it between
 // exchanges. Its reply wait is a single object made once: it wakes when
@@ -58,6 +91,7 @@ public:
     // device.
     void opened(const QString& device)
     {
+        minChars = -1;
         assembler.clear();
         dirty = true;
         if (device != lineDevice) {
@@ -97,6 +131,7 @@ public:
         copies = 0;
         echoSeen = false;
         mode = Mode::Reply;
+        wakeAfter(fCharsStillNeeded(assembler.partial()));
         nTickDeadline = clk.tickMs() + nTimeOutMs;
         int code = kNoVerdict;
         while (code == kNoVerdict) {
@@ -124,6 +159,7 @@ public:
             code = verdict;
         }
         timer.stop();
+        wakeAfter(1);
         mode = Mode::Idle;
         this->expect = nullptr;
         if (code == kErrTimeOut)
@@ -207,6 +243,7 @@ private:
     {
         platform::Clock& clk = platform::clock();
         mode = Mode::Recovery;
+        wakeAfter(fCharsStillNeeded(assembler.partial()));
         recoveryLanded = false;
         this->recoveringStation = station;
         bool open = true;
@@ -225,6 +262,7 @@ private:
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         }
         timer.stop();
+        wakeAfter(1);
         mode = Mode::Idle;
         return open && port.isOpen();
     }
@@ -254,6 +292,26 @@ private:
                 return;
             }
         }
+        wakeAfter(fCharsStillNeeded(assembler.partial()));
+    }
+
+    // The line wakes the wait only once `chars` characters are waiting (the
+    // terminal's minimum count, which poll() honours), so a slow line wakes
+    // it once or twice a frame rather than once a character. The wait's
+    // time-out still ends it whatever arrives.
+    void wakeAfter(int chars)
+    {
+        chars = std::clamp(chars, 1, 255);
+        const int fd = static_cast<int>(port.handle());
+        if (fd < 0 || chars == minChars)
+            return;
+        termios t {};
+        if (::tcgetattr(fd, &t) != 0)
+            return;
+        t.c_cc[VMIN] = static_cast<cc_t>(chars);
+        t.c_cc[VTIME] = 0;
+        if (::tcsetattr(fd, TCSANOW, &t) == 0)
+            minChars = chars;
     }
 
     bool decided() const { return mode == Mode::Reply ? verdict != kNoVerdict : recoveryLanded; }
@@ -322,6 +380,7 @@ private:
     std::int64_t recoverUntil = 0;
     int recoveringStation = -1;
     bool recoveryLanded = false;
+    int minChars = -1; // the terminal's minimum count as last set
 };
 
 PortLink& link()

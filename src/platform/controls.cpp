@@ -1,5 +1,8 @@
 #include "platform/controls.h"
 
+#include <QPainter>
+#include <algorithm>
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -131,6 +134,38 @@ QChar hexDigitsUpper(QChar c)
     if (c >= QLatin1Char('a') && c <= QLatin1Char('f'))
         return c.toUpper();
     return QChar();
+}
+
+ProgressBar::ProgressBar(QWidget* parent)
+    : QWidget(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void ProgressBar::setRange(int minimum, int maximum)
+{
+    m_min = minimum;
+    m_max = std::max(minimum, maximum);
+    setValue(m_value);
+}
+
+void ProgressBar::setValue(int value)
+{
+    value = std::clamp(value, m_min, m_max);
+    if (value == m_value)
+        return;
+    m_value = value;
+    update();
+}
+
+void ProgressBar::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    const QRect r = rect();
+    p.fillRect(r, palette().color(QPalette::Base));
+    const int span = m_max - m_min;
+    const int filled = span > 0 ? static_cast<int>(static_cast<long long>(r.width()) * (m_value - m_min) / span) : 0;
+    p.fillRect(QRect(r.left(), r.top(), filled, r.height()), palette().color(QPalette::Highlight));
 }
 
 } // namespace platform

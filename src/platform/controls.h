@@ -99,4 +99,25 @@ protected:
 QChar digitsOnly(QChar c);
 QChar hexDigitsUpper(QChar c);
 
+// A progress bar of flat blocks. It repaints often while an exchange
+// waits, so it paints two rectangles and nothing else: no style, no text.
+class ProgressBar : public QWidget {
+public:
+    explicit ProgressBar(QWidget* parent = nullptr);
+
+    void setRange(int minimum, int maximum);
+    int minimum() const { return m_min; }
+    int maximum() const { return m_max; }
+    void setValue(int value);
+    int value() const { return m_value; }
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    int m_min = 0;
+    int m_max = 100;
+    int m_value = 0;
+};
+
 } // namespace platform

@@ -67,10 +67,9 @@ frmWriteProcess1::frmWriteProcess1(QWidget* parent)
     Shape1->setStyleSheet(QStringLiteral("QFrame#Shape1 { border: 1px solid white; }"));
     Shape1->setGeometry(twips(105), twips(360), width() - twips(210), twips(330));
 
-    ProgressBar1 = new QProgressBar(Frame1);
+    ProgressBar1 = new platform::ProgressBar(Frame1);
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
     ProgressBar1->setRange(0, kBarMax);
-    ProgressBar1->setTextVisible(false);
     ProgressBar1->setGeometry(Shape1->geometry().adjusted(1, 1, -1, -1));
 
     Timer1 = new QTimer(this);

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/controls.h"
 // The progress window of a download, upload or compare: a small borderless
 // modal window with a label and a bar. Shown, it runs the transfer that
 // MdiState::nUpDownCompare and nDownloadGroup choose and closes itself;
@@ -25,7 +26,7 @@ public:
     static frmWriteProcess1* running();
 
     QFrame* Frame1 = nullptr;
-    QProgressBar* ProgressBar1 = nullptr; // 0..30
+    platform::ProgressBar* ProgressBar1 = nullptr; // 0..30
     QLabel* Label1 = nullptr;             // the operation's name
     QFrame* Shape1 = nullptr;             // frame around the bar
     QTimer* Timer1 = nullptr;             // climbs the bar; started by the routine
