@@ -2,6 +2,7 @@
 
 #include "editor_common/settings_family.h"
 #include "editor_timer_counter/timer_counter_family.h"
+#include "monitor/frmMonitoring.h"
 #include "resources/resources.h"
 
 namespace varn {
@@ -10,6 +11,7 @@ void fRegisterProgramParts()
 {
     resources::registerResources();
     fRegisterFamily(fTimerCounterFamily());
+    fRegisterMonitorWindow();
 }
 
 } // namespace varn

@@ -68,7 +68,7 @@ void frmModeSetting_J4::mSaveAs_Click() { fSaveSettings(this, true); }
 
 void frmModeSetting_J4::mDownload_Click() {}
 void frmModeSetting_J4::mCompare_Click() {}
-void frmModeSetting_J4::mMonitoring_Click() {}
+void frmModeSetting_J4::mMonitoring_Click() { fShowMonitorWindow(this); }
 void frmModeSetting_J4::cmdDownload_All_A_Click() { mDownload_Click(); }
 
 // ---------------------------------------------------------------------

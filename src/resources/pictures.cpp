@@ -14,6 +14,7 @@ namespace varn::resources {
 void registerToolbarPictures();
 void registerWindowPictures();
 void registerEditorPictures();
+void registerMonitorPictures();
 
 void registerResources()
 {
@@ -21,6 +22,7 @@ void registerResources()
     registerToolbarPictures();
     registerWindowPictures();
     registerEditorPictures();
+    registerMonitorPictures();
 }
 
 namespace {
