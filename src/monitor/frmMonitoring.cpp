@@ -30,6 +30,8 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace varn {
 
 namespace {
@@ -263,6 +265,12 @@ frmMonitoring::frmMonitoring(QWidget* parent)
     Timer1_log->setObjectName(QStringLiteral("Timer1_log"));
     Timer1_log->setInterval(1000);
     connect(Timer1_log, &QTimer::timeout, this, &frmMonitoring::Timer1_log_Timer);
+    m_lineQuiet = new QTimer(this);
+    m_lineQuiet->setSingleShot(true);
+    connect(m_lineQuiet, &QTimer::timeout, this, [this] {
+        if (!bMonitorActive && !cmdMonitorStop->isEnabled())
+            showIdleLook();
+    });
 
     mFile = addMenu(QString());
     mReturn = mFile->addAction(QString());
@@ -366,12 +374,18 @@ void frmMonitoring::showRunningLook()
     mCommSetting->setEnabled(false);
 }
 
+bool frmMonitoring::startFree() const { return !busy() && platform::clock().tickMs() >= m_lineBusyUntil; }
+
 void frmMonitoring::showIdleLook()
 {
     showCommand(cmdMonitorStop, ImageStop, QStringLiteral("IMAGE_STOP"), false);
-    // A start or poll interrupted by Stop may still be unwinding its read:
-    // Start waits for it, so two runs never share the line.
-    showCommand(cmdMonitorStart, ImageStart, QStringLiteral("IMAGE_START"), !busy());
+    // A start or poll interrupted by Stop may still be unwinding its read,
+    // and the instrument may still be answering it: Start waits for both,
+    // so two exchanges never share the line.
+    const bool free = startFree();
+    showCommand(cmdMonitorStart, ImageStart, QStringLiteral("IMAGE_START"), free);
+    if (!free && !busy())
+        m_lineQuiet->start(static_cast<int>(m_lineBusyUntil - platform::clock().tickMs()) + 1);
     showCommand(cmdRetrun, ImageReturn, QStringLiteral("IMAGE_RETURN"), true);
     mReturn->setEnabled(true);
     mCommSetting->setEnabled(true);
@@ -379,7 +393,7 @@ void frmMonitoring::showIdleLook()
 
 void frmMonitoring::cmdMonitorStart_Click()
 {
-    if (busy() || m_unloaded)
+    if (!startFree() || m_unloaded)
         return;
     BusyScope scope(this);
     showRunningLook();
@@ -404,6 +418,8 @@ void frmMonitoring::cmdMonitorStart_Click()
 void frmMonitoring::cmdMonitorStop_Click()
 {
     Timer1_monitor->stop();
+    if (fExchangeBusy())
+        m_lineBusyUntil = std::max(m_lineBusyUntil, nTickDeadline);
     showIdleLook();
     bMonitorActive = false;
     if (fPortOpen())

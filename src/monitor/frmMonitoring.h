@@ -102,7 +102,16 @@ private:
     // The window's code has unwound after the window was closed under it.
     void finishDeferredUnload();
 
+    // Whether Start may run now: nothing of ours on the stack and the line
+    // quiet (see m_lineBusyUntil).
+    bool startFree() const;
+
     int m_busy = 0;
+    // When Stop breaks off a read, the instrument may still be sending its
+    // reply: the line counts as busy until that read's time-out would have
+    // ended (a tick of platform::clock()), and Start waits for it.
+    std::int64_t m_lineBusyUntil = 0;
+    QTimer* m_lineQuiet = nullptr;
     bool m_polling = false;
     bool m_unloaded = false;
     bool m_deferredUnload = false;
