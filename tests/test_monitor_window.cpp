@@ -59,6 +59,7 @@ protected:
 
     void simulate(varnsim::Family family, varnsim::Options opts = {})
     {
+        sim.reset(); // its port mapping goes before the new one is made
         sim = std::make_unique<SimPort>(family, 1, std::move(opts));
     }
     varnsim::Simulator& instrument() { return sim->sim; }
