@@ -114,8 +114,10 @@ protected:
         const QStringList words = text().split(QLatin1Char(' '), Qt::SkipEmptyParts);
         const double bar = width() / 7.0;
         for (int i = 0; i < words.size(); ++i) {
+            const double w = p.fontMetrics().horizontalAdvance(words[i]);
             const double centre = (2 * i + 0.5) * bar - offsetPx;
-            p.drawText(QRectF(centre - bar, 0, 2 * bar, height()), Qt::AlignCenter, words[i]);
+            const double left = std::clamp(centre - w / 2, 0.0, width() - w);
+            p.drawText(QRectF(left, 0, w, height()), Qt::AlignCenter, words[i]);
         }
     }
 };
@@ -198,7 +200,9 @@ frmMonitoring::frmMonitoring(QWidget* parent)
         fraChannel[i] = frame;
 
         auto* area = new QWidget(frame);
-        area->setFont(font());
+        QFont plain = bold;
+        plain.setBold(false);
+        area->setFont(plain);
         area->setGeometry(twipsRect(150, 270, 8565, 3135));
         setBackground(area, kAreaBack);
 
@@ -213,13 +217,17 @@ frmMonitoring::frmMonitoring(QWidget* parent)
         pal.setColor(QPalette::Base, kInfoBack);
         pal.setColor(QPalette::Text, Qt::white);
         text->setPalette(pal);
+        QFont small = plain;
+        small.setPixelSize(11);
+        text->setFont(small);
         texts[i] = text;
 
         auto* label = new RstOutLabel(QStringLiteral("RST1            RST2           OUT1           OUT2"), picLcd[i]);
         label->setObjectName(QStringLiteral("lblRstOut(%1)").arg(i));
-        QFont small = label->font();
-        small.setPixelSize(9);
-        label->setFont(small);
+        QFont tiny = plain;
+        tiny.setPixelSize(9);
+        tiny.setBold(true);
+        label->setFont(tiny);
         QPalette lp = label->palette();
         lp.setColor(QPalette::WindowText, kLabelText);
         label->setPalette(lp);
