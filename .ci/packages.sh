@@ -1,6 +1,7 @@
 # Installs the Debian packages the build needs when any is missing.
 ensure_packages() {
-  local needed=(cmake g++ make qt6-base-dev qt6-serialport-dev libgl-dev libgtest-dev fonts-liberation)
+  # clang and its runtimes build and run the fuzz targets of ./test.
+  local needed=(cmake g++ make qt6-base-dev qt6-serialport-dev libgl-dev libgtest-dev fonts-liberation clang libclang-rt-dev)
   local missing=()
   for p in "${needed[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -8,6 +8,7 @@
 #include "support/scripted_ui.h"
 #include "support/sim_port.h"
 
+#include <QElapsedTimer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -316,6 +317,9 @@ TEST_F(SearchTest, ClosingTheWindowStopsTheSearchAndClosesThePort)
     EXPECT_TRUE(closedDuringSearch);
     EXPECT_FALSE(dlg->isVisible());
     EXPECT_FALSE(fPortOpen());
+    // The probe that Stop cut short may still be on its way to the
+    // instrument; let it land before counting.
+    QTest::qWait(50);
     const auto seen = sim.exchanges().size();
     delete dlg;
     QTest::qWait(50);
@@ -332,4 +336,90 @@ TEST_F(SearchTest, APortThatWillNotOpenProbesNothing)
     EXPECT_EQ(ui.texts(), QStringList { QStringLiteral("Communication error!") });
     EXPECT_EQ(dlg.cboAddress_Auto->listCount(), 0);
     EXPECT_TRUE(dlg.cmdSearch->isEnabled());
+}
+
+// With a time-out of a minute, every probe of an empty id waits that long:
+// Stop has to end the probe under way, not the search after it.
+struct LongSearchTest : SearchTest {
+    LongSearchTest()
+    {
+        sim.addInstrument(1, varnsim::Family::J6);
+        nTimeOutMs = 60000;
+    }
+    // Calls `act` once the first station has been listed and the probe of
+    // the next id is under way; returns when `act` ran.
+    void onceFirstStationIsListed(frmCommSetup& dlg, std::function<void()> act)
+    {
+        auto* poll = new QTimer(&dlg);
+        QObject::connect(poll, &QTimer::timeout, poll, [this, &dlg, poll, act] {
+            if (dlg.cboAddress_Auto->listCount() == 1 && dlg.txtDeviceID_Auto->text() == QStringLiteral("2")
+                && fExchangeBusy()) {
+                poll->stop();
+                actedAt.start();
+                act();
+            }
+        });
+        poll->start(10);
+    }
+    QElapsedTimer actedAt;
+};
+
+TEST_F(LongSearchTest, StopEndsTheProbeUnderWayAndTheNextSearchFindsTheInstrument)
+{
+    frmCommSetup dlg;
+    dlg.OptModeSelect[1]->setValue(true);
+    onceFirstStationIsListed(dlg, [&] { dlg.cmdStop->click(); });
+    dlg.cmdSearch_Click();
+    ASSERT_TRUE(actedAt.isValid());
+    EXPECT_LT(actedAt.elapsed(), 500); // a fraction of a second, not the minute
+    EXPECT_FALSE(fPortOpen());
+    EXPECT_TRUE(dlg.cmdSearch->isEnabled());
+    EXPECT_EQ(sAutoIDList, QStringList { QStringLiteral("01 : VARN - 3") });
+
+    // The port is free again: the next search opens it and lists the
+    // instrument once more.
+    dlg.cboAddress_Auto->clearList();
+    onceFirstStationIsListed(dlg, [&] { dlg.cmdStop->click(); });
+    dlg.cmdSearch_Click();
+    EXPECT_LT(actedAt.elapsed(), 500);
+    ASSERT_EQ(dlg.cboAddress_Auto->listCount(), 1);
+    EXPECT_EQ(dlg.cboAddress_Auto->list(0), QStringLiteral("01 : VARN - 3"));
+    EXPECT_TRUE(ui.messages().isEmpty()); // neither "COM port has been opened." nor "No modules ..."
+    EXPECT_FALSE(fPortOpen());
+}
+
+TEST_F(LongSearchTest, EscapeClosesTheWindowOnlyOnceTheSearchHasLetGoOfThePort)
+{
+    frmCommSetup dlg;
+    dlg.OptModeSelect[1]->setValue(true);
+    dlg.show();
+    // Whenever the window goes, the port must already be closed.
+    bool hidden = false, portOpenWhenHidden = true;
+    struct HideWatch : QObject {
+        std::function<void()> onHide;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::Hide)
+                onHide();
+            return false;
+        }
+    } watch;
+    watch.onHide = [&] {
+        hidden = true;
+        portOpenWhenHidden = fPortOpen();
+    };
+    dlg.installEventFilter(&watch);
+    bool visibleRightAfterEscape = false;
+    onceFirstStationIsListed(dlg, [&] {
+        QTest::keyClick(&dlg, Qt::Key_Escape);
+        visibleRightAfterEscape = dlg.isVisible();
+    });
+    dlg.cmdSearch_Click();
+    dlg.removeEventFilter(&watch);
+    EXPECT_TRUE(visibleRightAfterEscape);
+    EXPECT_LT(actedAt.elapsed(), 500);
+    EXPECT_TRUE(hidden);
+    EXPECT_FALSE(portOpenWhenHidden);
+    EXPECT_FALSE(dlg.isVisible());
+    EXPECT_FALSE(fPortOpen());
 }

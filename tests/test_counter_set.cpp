@@ -14,7 +14,7 @@ using namespace varn;
 using testsupport::flushDeletes;
 using testsupport::entries;
 using testsupport::enabledMap;
-using testsupport::shownFile;
+using testsupport::shownDiagram;
 
 namespace {
 
@@ -109,8 +109,6 @@ TEST_F(CounterSet, DefaultsResetEveryPanelWhateverItsState)
 // first (with the old input's diagram), then drops 8..11.
 TEST_F(CounterSet, UpDownInputsOfferTheOutputCodesFromEightOn)
 {
-    writeDiagram(620, QStringLiteral("image_0_0_7_1.jpg"));
-    writeDiagram(620, QStringLiteral("image_0_2_A_1.jpg"));
     for (int function : { 3, 4 }) {
         frmModeSetting_J4* w = open(function);
         const bool first = function == 3;
@@ -132,7 +130,7 @@ TEST_F(CounterSet, UpDownInputsOfferTheOutputCodesFromEightOn)
         input->setListIndex(3);
         EXPECT_EQ(output->listCount(), 12) << "no second set of Up/Down codes";
         output->setListIndex(10);
-        EXPECT_EQ(shownFile(w->Image_Output_A), QStringLiteral("image_0_2_A_1.jpg")) << function;
+        EXPECT_EQ(shownDiagram(w->Image_Output_A), QStringLiteral("620/image_0_2_A_1")) << function;
         setValue->setValue(QStringLiteral("-12345"));
         input->setListIndex(0);
         EXPECT_EQ(entries(output), kShortOutputs) << function;
@@ -140,7 +138,7 @@ TEST_F(CounterSet, UpDownInputsOfferTheOutputCodesFromEightOn)
         EXPECT_EQ(outputByte, 7) << function;
         EXPECT_EQ(inputByte, 0) << function;
         EXPECT_EQ(setValue->value(), QStringLiteral("000000")) << "a negative value goes with the sign digit";
-        EXPECT_EQ(shownFile(w->Image_Output_A), QStringLiteral("image_0_0_7_1.jpg")) << function;
+        EXPECT_EQ(shownDiagram(w->Image_Output_A), QStringLiteral("620/image_0_0_7_1")) << function;
 
         w->unloadSilently();
         flushDeletes();
@@ -249,7 +247,6 @@ TEST_F(CounterSet, ANegativeSetValueLastsOnlyWhileTheOutputCodeIsEightOrMore)
 
 TEST_F(CounterSet, TheDualCounterSwitchesBetweenAddAndSub)
 {
-    writeDiagram(620, QStringLiteral("image_3_0_0_1.jpg"));
     frmModeSetting_J4* w = open(7);
     w->Image_Output_A->clearPicture();
 
@@ -261,7 +258,7 @@ TEST_F(CounterSet, TheDualCounterSwitchesBetweenAddAndSub)
     EXPECT_EQ(w->lblHoldCounter_batch_J4->value(), QStringLiteral("000500"));
     EXPECT_EQ(enabledMap(w->lblHoldCounter_batch_J4), QStringLiteral("eeeeeee"));
     EXPECT_TRUE(frmMDI::bChange);
-    EXPECT_EQ(shownFile(w->Image_Output_A), QStringLiteral("image_3_0_0_1.jpg"));
+    EXPECT_EQ(shownDiagram(w->Image_Output_A), QStringLiteral("620/image_3_0_0_1"));
 
     w->cboOutputMode_batch_J4->setListIndex(1);
     EXPECT_EQ(nOutputMode_batch_J4, 9);
@@ -322,7 +319,6 @@ TEST_F(CounterSet, TheDecimalPointLaysOutTheSetValuesOfTheCurrentFunction)
 
 TEST_F(CounterSet, OtherListsStoreTheirPositionAndMarkOnlyAChange)
 {
-    writeDiagram(620, QStringLiteral("image_4_0_1_1.jpg"));
     frmModeSetting_J4* w = open(8);
     const struct {
         platform::ListBox* list;
@@ -348,7 +344,7 @@ TEST_F(CounterSet, OtherListsStoreTheirPositionAndMarkOnlyAChange)
         EXPECT_EQ(*l.byte, l.position) << name;
         EXPECT_FALSE(frmMDI::bChange) << name;
     }
-    EXPECT_EQ(shownFile(w->Image_Output_A), QStringLiteral("image_4_0_1_1.jpg"));
+    EXPECT_EQ(shownDiagram(w->Image_Output_A), QStringLiteral("620/image_4_0_1_1"));
 
     // The batch input list outside the batch and dual counters: only the
     // mark; the byte and the output list stay.

@@ -237,11 +237,15 @@ TEST_F(LinkTest, ClosingThePortDuringTheWaitEndsItWithTwelve)
 {
     port.sim.injectFault({ FaultKind::Silence });
     bSilentErrors = true;
-    QTimer::singleShot(30, [] { fCommClose(); });
+    nCommDelayMs = 500;
+    QTimer::singleShot(30, [] { fCancelExchange(); });
     QElapsedTimer t;
     t.start();
     EXPECT_EQ(read(kRegType, 1), 12);
     EXPECT_LT(t.elapsed(), nTimeOutMs);
+    // Cancelled: no pause after it either.
+    EXPECT_EQ(fast.sleptMs(), 0);
+    EXPECT_FALSE(fPortOpen());
 }
 
 TEST_F(LinkTest, VendorFrameIsSentWithoutWaitingOrStatus)
@@ -304,27 +308,172 @@ TEST(LinkOpen, APortWithoutPermissionSaysSoInTheStatusBar)
     QFile::remove(path);
 }
 
-TEST(LinkReply, MoreInputThanTheLargestReplyIsAnError)
+// A raw pseudo-terminal on COM4 whose other end the test writes itself.
+struct RawLine {
+    RawLine()
+    {
+        master = posix_openpt(O_RDWR | O_NOCTTY);
+        EXPECT_GE(master, 0);
+        EXPECT_EQ(grantpt(master), 0);
+        EXPECT_EQ(unlockpt(master), 0);
+        qputenv("VARNSET_COM4", ptsname(master));
+        nComPortNo = 4;
+    }
+    ~RawLine()
+    {
+        fCommClose();
+        ::close(master);
+        qunsetenv("VARNSET_COM4");
+    }
+    void send(const QByteArray& bytes) const { ASSERT_EQ(::write(master, bytes.constData(), bytes.size()), bytes.size()); }
+    int master = -1;
+};
+
+TEST(LinkReply, AFrameLongerThanTheLargestReplyIsAnError)
 {
     testsupport::CleanState clean;
     ScriptedUi ui;
-    // A raw pseudo-terminal that sends an endless line.
-    const int master = posix_openpt(O_RDWR | O_NOCTTY);
-    ASSERT_GE(master, 0);
-    ASSERT_EQ(grantpt(master), 0);
-    ASSERT_EQ(unlockpt(master), 0);
-    qputenv("VARNSET_COM4", ptsname(master));
-    nComPortNo = 4;
+    RawLine line;
     ASSERT_EQ(fCommOpen(), 0);
-    const QByteArray junk(kMaxReplyChars + 200, '0');
-    QTimer::singleShot(20, [&] { ASSERT_EQ(::write(master, junk.constData(), junk.size()), junk.size()); });
+    // A frame that never ends: only what follows its colon counts, and that
+    // is bounded.
+    const QByteArray junk = ":" + QByteArray(kMaxReplyChars + 200, '0');
+    QTimer::singleShot(20, [&] { line.send(junk); });
     bSilentErrors = true;
     QString reply;
     EXPECT_EQ(fReadRegisters(1, 0x400, 1, reply, 0), 12);
     EXPECT_LE(reply.size(), kMaxReplyChars + 1);
-    fCommClose();
-    ::close(master);
-    qunsetenv("VARNSET_COM4");
+}
+
+TEST(LinkReply, NoiseBeforeTheReplyDoesNotLoseIt)
+{
+    testsupport::CleanState clean;
+    ScriptedUi ui;
+    SimPort port;
+    nTimeOutMs = 1000;
+    ASSERT_EQ(fCommOpen(), 0);
+    bSilentErrors = true;
+    QByteArray binary;
+    for (int i = 0; i < 2000; ++i) {
+        const char c = static_cast<char>(i * 7 + 3);
+        binary.append(c == '\n' || c == ':' ? '.' : c);
+    }
+    QByteArray withColons(2000, 'x');
+    for (int i = 0; i < withColons.size(); i += 300)
+        withColons[i] = ':';
+    const struct {
+        const char* what;
+        QByteArray noise;
+    } cases[] = {
+        { "2000 characters without a line end", QByteArray(2000, '#') },
+        { "2000 bytes of every value but colon and line end", binary },
+        { "broken frames that never end", withColons },
+    };
+    for (const auto& c : cases) {
+        port.sim.injectFault({ .kind = FaultKind::GarbageBefore, .garbage = c.noise.toStdString() });
+        QString reply;
+        EXPECT_EQ(fReadRegisters(1, kRegType, 1, reply, 0), 0) << c.what;
+        EXPECT_EQ(fReplyHighByte(reply, 0), kTypeCounterSeries) << c.what;
+    }
+}
+
+// A slave that answers every request, but only after 1.2 time-outs: the
+// polls of the monitor read three registers in turn, and none may take the
+// late reply of the one before as its own.
+TEST(LinkLateReplies, NoReadTakesTheValueOfAnEarlierOne)
+{
+    testsupport::CleanState clean;
+    ScriptedUi ui;
+    SimPort port;
+    nTimeOutMs = 150;
+    const int addresses[] = { kRegCheck0, kRegCheck1, kRegType };
+    port.sim.setByte(1, kRegCheck0, 0x11);
+    port.sim.setByte(1, kRegCheck1, 0x22);
+    port.sim.setByte(1, kRegType, 0x33);
+    const auto valueAt = [](int address) { return address == kRegCheck0 ? 0x11 : address == kRegCheck1 ? 0x22 : 0x33; };
+    for (bool silent : { true, false }) {
+        port.sim.injectFault({ .kind = FaultKind::LateReply, .delayMs = nTimeOutMs * 12 / 10, .count = -1 });
+        int wrong = 0;
+        for (int round = 0; round < 2; ++round)
+            for (int address : addresses) {
+                if (!fPortOpen()) {
+                    ASSERT_EQ(fCommOpen(), 0);
+                }
+                bSilentErrors = silent;
+                QString reply;
+                if (fReadRegisters(1, address, 1, reply, 0) == 0 && fReplyLowByte(reply, 0) != valueAt(address))
+                    ++wrong;
+            }
+        EXPECT_EQ(wrong, 0) << (silent ? "silent" : "with messages");
+        // Once the slave answers in time again, every read is right.
+        port.sim.clearFaults();
+        for (int address : addresses) {
+            if (!fPortOpen()) {
+                ASSERT_EQ(fCommOpen(), 0);
+            }
+            bSilentErrors = true;
+            QString reply;
+            EXPECT_EQ(fReadRegisters(1, address, 1, reply, 0), 0);
+            EXPECT_EQ(fReplyLowByte(reply, 0), valueAt(address));
+        }
+    }
+}
+
+TEST(LinkLateReplies, OnlyTheSameStationWaitsOutTheRecovery)
+{
+    testsupport::CleanState clean;
+    ScriptedUi ui;
+    SimPort port;
+    nTimeOutMs = 400;
+    ASSERT_EQ(fCommOpen(), 0);
+    bSilentErrors = true;
+    QString reply;
+    // Station 1 keeps silent once; station 2 does not exist. The station
+    // search asks the next id at once ...
+    port.sim.injectFault({ FaultKind::Silence });
+    EXPECT_EQ(fReadRegisters(1, kRegType, 1, reply, 0), 3);
+    EXPECT_EQ(fReadRegisters(2, kRegType, 1, reply, 0), 3);
+    // ... while the same station is asked again only after a time-out more.
+    EXPECT_EQ(fReadRegisters(2, kRegType, 1, reply, 0), 3);
+    const auto ex = port.sim.exchanges();
+    ASSERT_EQ(ex.size(), 3u);
+    using std::chrono::milliseconds;
+    const auto gap = [&](int i) { return std::chrono::duration_cast<milliseconds>(ex[i + 1].requestAt - ex[i].requestAt); };
+    EXPECT_LT(gap(0), milliseconds(nTimeOutMs * 3 / 2));
+    EXPECT_GE(gap(1), milliseconds(nTimeOutMs * 19 / 10));
+}
+
+// A line that sends every request back (RS-485 adapter): a write's reply
+// is its request again, so on such a line the echo alone confirms nothing.
+TEST(LinkEcho, OnAnEchoingLineAWriteNeedsTheInstrumentsReply)
+{
+    testsupport::CleanState clean;
+    ScriptedUi ui;
+    SimPort port(varnsim::Family::J4, 1, varnsim::Options { .echo = true });
+    nTimeOutMs = 200;
+    ASSERT_EQ(fCommOpen(), 0);
+
+    // An answering instrument: reads and writes pass.
+    QString reply;
+    ASSERT_EQ(fReadRegisters(1, kRegCheck0, 3, reply, 0), 0);
+    EXPECT_EQ(fReplyHighByte(reply, 2), kTypeCounterSeries);
+    for (int value : { 0x1234, 0x0042 }) {
+        EXPECT_EQ(fWriteRegister(1, 0x4D2, value, 0), 0);
+        EXPECT_EQ(port.sim.reg(1, 0x4D2), value);
+        ASSERT_EQ(fReadRegisters(1, 0x4D2, 1, reply, 0), 0);
+        EXPECT_EQ(fReplyRegister(reply, 0), value);
+    }
+    EXPECT_TRUE(ui.messages().isEmpty());
+
+    // A silent instrument: the identity read sees only its echo, and the
+    // write that follows fails with the time-out code.
+    port.sim.injectFault({ .kind = FaultKind::Silence, .count = -1 });
+    bSilentErrors = true;
+    EXPECT_EQ(fReadRegisters(1, kRegCheck0, 3, reply, 0), 3);
+    bSilentErrors = false;
+    EXPECT_EQ(fWriteRegister(1, 0x4D2, 0x0777, 0), 3);
+    EXPECT_EQ(ui.texts(), QStringList { QStringLiteral("Time out !") });
+    EXPECT_EQ(port.sim.reg(1, 0x4D2), 0x0042);
 }
 
 TEST(LinkDelay, PausesTwiceItsArgumentServingEvents)

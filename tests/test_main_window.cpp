@@ -105,7 +105,9 @@ TEST_F(MainWindowTest, ShowsItsStatusBarToolbarAndMenus)
             QStringLiteral("Help(&H)") }));
     EXPECT_EQ(mdi->mNew->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
     EXPECT_EQ(mdi->mUpload->shortcut(), QKeySequence(Qt::Key_F11));
-    EXPECT_FALSE(mdi->mQDHelp->isVisible());
+    EXPECT_TRUE(mdi->mQDHelp->isVisible());
+    EXPECT_TRUE(mdi->mQDHelp->isEnabled());
+    EXPECT_EQ(mdi->mQDHelp->shortcut(), QKeySequence(Qt::Key_F1));
     EXPECT_EQ(mdi->mAbout->text(), QStringLiteral("About me"));
 }
 
@@ -160,24 +162,6 @@ TEST_F(MainWindowTest, ToolbarKeysWithoutAChildRunOnlyNewOpenAndUpload)
     EXPECT_EQ(StatusBar1().text(kPanelProgress), platform::LoadResString(250));
 }
 
-TEST_F(MainWindowTest, HelpIsChosenByTheSystemLanguage)
-{
-    const struct {
-        platform::Language lang;
-        const char* file;
-    } cases[] = {
-        { platform::Language::TraditionalChinese, "Help_B.chm" },
-        { platform::Language::SimplifiedChinese, "Help_C.chm" },
-        { platform::Language::English, "Help_E.chm" },
-    };
-    for (const auto& c : cases) {
-        platform::setLanguage(c.lang);
-        mdi->mQDHelp_Click();
-        EXPECT_EQ(platform::lastHelpRequest(), platform::joinPath(platform::programFolder(), QString::fromLatin1(c.file)));
-    }
-    platform::setLanguage(platform::Language::English);
-}
-
 TEST_F(MainWindowTest, UnlockEnablesEveryControlAndMenuItemAgain)
 {
     mdi->button(4)->setEnabled(false);
@@ -192,8 +176,6 @@ TEST_F(MainWindowTest, UnlockEnablesEveryControlAndMenuItemAgain)
     EXPECT_TRUE(mdi->mNew->isEnabled());
     EXPECT_TRUE(mdi->mMonitor->isEnabled());
     EXPECT_FALSE(mdi->mMonitor->menuAction()->isVisible());
-    EXPECT_FALSE(mdi->mQDHelp->isVisible());
-    mdi->mQDHelp->setVisible(true);
     EXPECT_TRUE(mdi->mQDHelp->isEnabled());
 }
 

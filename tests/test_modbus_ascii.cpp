@@ -1,6 +1,7 @@
 // Framing, LRC and reply judging of the Modbus ASCII master, without a port.
 #include "link/modbus_ascii.h"
 
+#include <QList>
 #include <gtest/gtest.h>
 
 #include <random>
@@ -145,4 +146,50 @@ TEST(ModbusReplies, RandomLinesNeverCrashTheJudge)
             ASSERT_EQ(fHexValue(frame, 1, 2), 1);
         }
     }
+}
+
+namespace {
+
+// Every frame the assembler gives for `input` fed in pieces of `chunk`
+// bytes, each prefixed "F:" when complete and "L:" when overlong.
+QList<QByteArray> assembled(const QByteArray& input, int chunk)
+{
+    FrameAssembler a;
+    QList<QByteArray> out;
+    for (int at = 0; at < input.size(); at += chunk) {
+        const char* p = input.constData() + at;
+        const char* end = p + std::min<qsizetype>(chunk, input.size() - at);
+        QByteArray frame;
+        while (p < end) {
+            const auto r = a.take(p, end, frame);
+            if (r == FrameAssembler::kFrame)
+                out << "F:" + frame;
+            else if (r == FrameAssembler::kOverlong)
+                out << "L:" + frame.left(3) + QByteArray::number(frame.size());
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+TEST(ModbusReplies, TheAssemblerKeepsOnlyTheFrameFromItsLastColon)
+{
+    const QByteArray reply = ":0103021234B4\r\n";
+    const QByteArray longNoise(3000, '#');
+    const struct {
+        const char* what;
+        QByteArray input;
+        QList<QByteArray> expected;
+    } cases[] = {
+        { "a reply", reply, { "F:" + reply } },
+        { "long noise without a line end, then the reply", longNoise + reply, { "F:" + reply } },
+        { "a broken frame restarted by a colon", ":0103" + reply, { "F:" + reply } },
+        { "noise lines between frames", "junk\r\n" + reply + "\n\n" + reply, { "F:" + reply, "F:" + reply } },
+        { "a frame longer than any reply", ":" + QByteArray(kMaxReplyChars + 50, '0') + "\r\n" + reply,
+            { "L::00" + QByteArray::number(kMaxReplyChars + 1), "F:" + reply } },
+    };
+    for (const auto& c : cases)
+        for (int chunk : { 1, 7, 4096 })
+            EXPECT_EQ(assembled(c.input, chunk), c.expected) << c.what << ", pieces of " << chunk;
 }

@@ -54,9 +54,10 @@ TEST_F(OpenTest, RefusedFilesShowTheirMessageAndOpenNothing)
         { "version not hexadecimal", image("01X0020A"), "Falied to open the file." },
         { "unknown model code", image("0100070A"), "Falied to open the file." },
         { "combined instrument, function 9", image("0100040A").replace(31, 1, "9"), "Falied to open the file." },
-        // The third series' window is not part of this build: its loader
-        // refuses every image.
-        { "third series", image("0100010A"), "Falied to open the file." },
+        // A third-series file opens in its own window (see the third
+        // series' tests), but not one whose timer set value lacks the point
+        // that its time range 0 puts in it: "0" where "." belongs.
+        { "third series, damaged", image("0100010A"), "Falied to open the file." },
     };
     for (const auto& c : cases) {
         ui->clear();

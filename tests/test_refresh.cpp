@@ -101,7 +101,7 @@ TEST_F(Refresh, AfterTheUnlockEachCounterFunctionGetsItsStatesBack)
         EXPECT_EQ(w->ImageCH_B->pictureName(), c.channelB ? QStringLiteral("IMAGE_CHB_W") : QStringLiteral("IMAGE_CHB_G"))
             << c.function;
         EXPECT_TRUE(w->lblMagnification_Comm_J4->isElementEnabled(0)) << c.function;
-        EXPECT_FALSE(w->mQDHelp->isEnabled()) << c.function;
+        EXPECT_TRUE(w->mQDHelp->isEnabled()) << c.function;
         EXPECT_FALSE(w->mDefaultValue->isEnabled()) << c.function;
         // Nothing was changed.
         EXPECT_EQ(w->lblMagnification_Comm_J4->value(), QStringLiteral("012345")) << c.function;

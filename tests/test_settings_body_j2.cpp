@@ -9,9 +9,6 @@
 #include "support/window_test.h"
 
 #include <QAction>
-#include <QDir>
-#include <QFileInfo>
-#include <QImage>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -19,6 +16,7 @@
 using namespace varn;
 using testsupport::settingImageBytes;
 using testsupport::imageWith;
+using testsupport::shownDiagram;
 
 namespace {
 
@@ -128,13 +126,6 @@ TEST_F(TimerSettingsBody, TheWriterTakesTheWindowAsItStands)
 
 TEST_F(TimerSettingsBody, TheLoaderAppliesEveryPanelAndShowsTheFunctionsDiagram)
 {
-    const QString folder = home.path() + QStringLiteral("/Picture/610");
-    QDir().mkpath(folder);
-    QImage img(8, 8, QImage::Format_RGB32);
-    img.fill(Qt::darkRed);
-    for (const char* f : { "image_1_0_0_0.jpg", "image_1_1_0_0.jpg", "image_0_4_1_0.jpg", "image_0_9_0_0.jpg" })
-        ASSERT_TRUE(img.save(folder + QLatin1Char('/') + QLatin1String(f), "JPG"));
-
     // A twin timer whose start mode is the default, while the timer and the
     // 2-stage timer panels hold output modes of their own.
     nMacTypeCode = 522;
@@ -146,7 +137,7 @@ TEST_F(TimerSettingsBody, TheLoaderAppliesEveryPanelAndShowsTheFunctionsDiagram)
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(nFuncMode, 1);
     EXPECT_TRUE(w->picTimer_J2_B->isVisibleTo(w));
-    EXPECT_EQ(QFileInfo(w->Image_Output_A->pictureFile()).fileName(), QStringLiteral("image_1_0_0_0.jpg"));
+    EXPECT_EQ(shownDiagram(w->Image_Output_A), QStringLiteral("610/image_1_0_0_0"));
     EXPECT_EQ(nTimerRange_A_J2, 6);
     EXPECT_EQ(nTimerDirection_A_J2, 1);
     EXPECT_EQ(nOutputMode_A_J2, 4);
@@ -168,7 +159,7 @@ TEST_F(TimerSettingsBody, TheLoaderAppliesEveryPanelAndShowsTheFunctionsDiagram)
     image = imageOf(imageWith("020A", { { 34, "4" }, { 41, "000001" } }));
     ASSERT_EQ(fLoadSetting_J2(image, 18), 0);
     w = frmModeSetting_J4::instance();
-    EXPECT_EQ(QFileInfo(w->Image_Output_A->pictureFile()).fileName(), QStringLiteral("image_0_4_1_0.jpg"));
+    EXPECT_EQ(shownDiagram(w->Image_Output_A), QStringLiteral("610/image_0_4_1_0"));
     closeWindow();
 
     // Z with ratio 050: the hundreds digit of the ratio stays closed.
@@ -176,7 +167,7 @@ TEST_F(TimerSettingsBody, TheLoaderAppliesEveryPanelAndShowsTheFunctionsDiagram)
     nMacTypeCode = 1034;
     ASSERT_EQ(fLoadSetting_J2(image, 21), 0);
     w = frmModeSetting_J4::instance();
-    EXPECT_EQ(QFileInfo(w->Image_Output_A->pictureFile()).fileName(), QStringLiteral("image_0_9_0_0.jpg"));
+    EXPECT_EQ(shownDiagram(w->Image_Output_A), QStringLiteral("610/image_0_9_0_0"));
     EXPECT_FALSE(w->lblDutyRatio_A_J2->isElementEnabled(3));
     EXPECT_TRUE(w->lblDutyRatio_A_J2->isElementEnabled(5));
     EXPECT_EQ(w->lblSetValue_A_J2->text(), QStringLiteral("Cycle time :"));

@@ -13,7 +13,9 @@
 #include <thread>
 #include <filesystem>
 #include <fstream>
+#include <csignal>
 #include <poll.h>
+#include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -335,6 +337,182 @@ TEST_F(SimulatorTest, SeveralInstrumentsShareTheLine)
     EXPECT_EQ(port->drain(150ms), "");
 }
 
+TEST(SimulatorWriteEnable, StrictInstrumentRefusesAndCountsWritesWhileWritingIsNotEnabled)
+{
+    varnsim::Simulator sim(varnsim::Options{.writeEnable = 0, .strict = true});
+    for (Family f : {Family::J2, Family::J4, Family::J6, Family::J8})
+        sim.addInstrument(1 + static_cast<int>(f), f);
+    Port port(sim.ptyPath());
+    auto exchange = [&port](const std::string& request) {
+        port.send(request);
+        return port.receive();
+    };
+    for (int station = 1; station <= 4; ++station)
+        EXPECT_EQ(registersOf(exchange(readRequest(station, varn::kRegWriteEnable, 1))), std::vector<std::uint16_t>{0});
+
+    EXPECT_EQ(exchange(writeRequest(1, 0x4D2, 0)), exceptionReply(1, 6, 4));
+    EXPECT_EQ(exchange(writeRequest(1, 0x440, 7)), exceptionReply(1, 6, 4));
+    EXPECT_EQ(sim.reg(1, 0x440), 0);
+    port.send(writeRequest(0, 0x600, 0x1234)); // broadcast: refused by all four
+    EXPECT_EQ(port.drain(150ms), "");
+    EXPECT_EQ(sim.reg(2, 0x600), 0);
+    EXPECT_EQ(sim.refusedWrites(), 6);
+    ASSERT_TRUE(sim.waitForExchanges(7, 1s));
+    const auto ex = sim.exchanges();
+    EXPECT_TRUE(ex[4].refused && ex[5].refused && ex[6].refused);
+    EXPECT_FALSE(ex[0].refused);
+
+    // Enabled at the instrument: writes go through and are not counted.
+    sim.setReg(1, varn::kRegWriteEnable, 1);
+    EXPECT_EQ(exchange(writeRequest(1, 0x440, 7)), writeRequest(1, 0x440, 7));
+    EXPECT_EQ(sim.reg(1, 0x440), 7);
+    EXPECT_EQ(sim.refusedWrites(), 6);
+    sim.resetRefusedCount();
+    EXPECT_EQ(sim.refusedWrites(), 0);
+
+    // Not strict: write enable 0 is only what the instrument reports.
+    varnsim::Simulator lax(varnsim::Options{.writeEnable = 0});
+    lax.addInstrument(1, Family::J4);
+    Port laxPort(lax.ptyPath());
+    laxPort.send(writeRequest(1, 0x6A0, 2));
+    EXPECT_EQ(laxPort.receive(), writeRequest(1, 0x6A0, 2));
+    EXPECT_EQ(lax.reg(1, 0x6A0), 2);
+    EXPECT_EQ(lax.refusedWrites(), 0);
+    EXPECT_THROW(varnsim::Simulator(varnsim::Options{.writeEnable = 256}), std::invalid_argument);
+}
+
+TEST_F(SimulatorTest, SystemFlagBytesReadOneByOneAtEvenAndOddAddresses)
+{
+    sim.addInstrument(2, Family::J8);
+    const std::uint8_t flags[6] = {0x12, 0x34, 0xAB, 0x00, 0x01, 0xFF};
+    for (int i = 0; i < 6; ++i)
+        sim.setByte(2, 0x6F4 + i, flags[i]);
+    for (int i = 0; i < 6; ++i) {
+        const auto regs = registersOf(exchange(readRequest(2, 0x6F4 + i, 1)));
+        ASSERT_EQ(regs.size(), 1u);
+        EXPECT_EQ(regs[0] & 0xFF, flags[i]) << i;
+    }
+    // The download writes them back as three registers.
+    exchange(writeRequest(2, 0x6F6, 0x5678));
+    EXPECT_EQ(sim.byte(2, 0x6F6), 0x78);
+    EXPECT_EQ(sim.byte(2, 0x6F7), 0x56);
+}
+
+// --- scripted memory changes -------------------------------------------------
+
+TEST(SimulatorScript, PokesLayValuesOutAsTheInstrumentKeepsThem)
+{
+    struct Case {
+        const char* what;
+        varnsim::Poke poke;
+        std::uint64_t round;
+        std::vector<std::pair<int, std::uint8_t>> bytes;
+    };
+    using K = varnsim::PokeKind;
+    const Case cases[] = {
+        {"register", {.kind = K::Reg, .address = 0x4D2, .value = 0x1505}, 0, {{0x4D2, 0x05}, {0x4D3, 0x15}}},
+        {"byte", {.kind = K::Byte, .address = 0x429, .value = 0x08}, 0, {{0x429, 0x08}, {0x42A, 0xEE}}},
+        {"set bits", {.kind = K::SetBits, .address = 0x50A, .value = 0x10}, 0, {{0x50A, 0xFE}}},
+        {"clear bits", {.kind = K::ClearBits, .address = 0x50A, .value = 0x18}, 0, {{0x50A, 0xE6}}},
+        {"toggle bits", {.kind = K::ToggleBits, .address = 0x50A, .value = 0x0F}, 0, {{0x50A, 0xE1}}},
+        {"six digits", {.kind = K::Six, .address = 0x502, .value = 561234}, 0,
+         {{0x502, 0x34}, {0x503, 0x12}, {0x504, 0x56}, {0x505, 0x00}}},
+        {"six digits a round later", {.kind = K::Six, .address = 0x502, .value = 999998, .step = 3}, 1,
+         {{0x502, 0x01}, {0x503, 0x00}, {0x504, 0x00}}},
+        {"six digits counting down", {.kind = K::Six, .address = 0x502, .value = 10, .step = -4}, 3,
+         {{0x502, 0x98}, {0x503, 0x99}, {0x504, 0x99}}},
+        {"eight digits", {.kind = K::Eight, .address = 0x4A0, .value = 12340045}, 0,
+         {{0x4A0, 0x45}, {0x4A1, 0x00}, {0x4A2, 0x34}, {0x4A3, 0x12}}},
+        {"nine digits of a channel-B present value", {.kind = K::Nine, .address = 0x5E0, .value = 123456789}, 0,
+         {{0x5E0, 0x89}, {0x5E1, 0x07}, {0x5E2, 0x56}, {0x5E3, 0x00}, {0x5E4, 0x34}, {0x5E5, 0x12}}},
+        {"register steps wrap", {.kind = K::Reg, .address = 0x4D2, .value = 0xFFFF, .step = 1}, 1,
+         {{0x4D2, 0x00}, {0x4D3, 0x00}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        varnsim::Memory mem(varnsim::kMemorySize, 0xEE);
+        varnsim::applyPoke(mem, c.poke, c.round);
+        for (const auto& [address, value] : c.bytes)
+            EXPECT_EQ(mem[address], value) << std::hex << address;
+    }
+    varnsim::Memory mem(varnsim::kMemorySize, 0);
+    EXPECT_THROW(varnsim::applyPoke(mem, {.kind = K::Nine, .address = 0xFFFB}), std::out_of_range);
+}
+
+TEST(SimulatorScript, TextFormReadsStepsAndNamesTheLineItCannotRead)
+{
+    std::string why;
+    const auto script = varnsim::parseScript("# a blinking lamp and a running value\n"
+                                             "repeat 200\n"
+                                             "0   six 0x502 001234 +1\n"
+                                             "0   toggle 0x50A 0x08   # OUT1\n"
+                                             "150 @2 reg 0x4D2 5\n",
+                                             &why);
+    ASSERT_TRUE(script) << why;
+    EXPECT_EQ(script->repeat, 200ms);
+    ASSERT_EQ(script->steps.size(), 3u);
+    EXPECT_EQ(script->steps[0].poke.kind, varnsim::PokeKind::Six);
+    EXPECT_EQ(script->steps[0].poke.value, 1234u);
+    EXPECT_EQ(script->steps[0].poke.step, 1);
+    EXPECT_EQ(script->steps[1].poke.address, 0x50A);
+    EXPECT_EQ(script->steps[2].at, 150ms);
+    EXPECT_EQ(script->steps[2].poke.station, 2);
+
+    struct Bad {
+        const char* text;
+        const char* why;
+    };
+    for (const Bad& b : {Bad{"0 six 0x502 1234567", "line 1"}, Bad{"\n0 hex 0x502 1", "line 2: unknown kind"},
+                         Bad{"0 toggle 0x50A 1 +1", "bad step"}, Bad{"0 byte 0x10000 1", "bad address"},
+                         Bad{"0 @0 reg 0x4D2 1", "bad station"}, Bad{"x reg 0x4D2 1", "time"},
+                         Bad{"repeat 100\n100 reg 0x4D2 1", "repeat"}, Bad{"0 reg 0x4D2 0x10000", "bad value"}}) {
+        EXPECT_FALSE(varnsim::parseScript(b.text, &why)) << b.text;
+        EXPECT_NE(why.find(b.why), std::string::npos) << b.text << " -> " << why;
+    }
+}
+
+TEST_F(SimulatorTest, ScriptMovesValuesAndLampsWhileTheInstrumentIsServed)
+{
+    sim.addInstrument(2, Family::J8);
+    const auto script = varnsim::parseScript("repeat 40\n"
+                                             "0 @1 six 0x502 000100 +1\n"
+                                             "0 @1 toggle 0x50A 0x10\n"
+                                             "0 @2 eight 0x4A0 00000000 +5\n");
+    ASSERT_TRUE(script);
+    sim.runScript(*script);
+    EXPECT_TRUE(sim.scriptPlaying());
+    std::this_thread::sleep_for(150ms);
+    const auto first = registersOf(exchange(readRequest(1, 0x502, 2)));
+    std::this_thread::sleep_for(150ms);
+    const auto second = registersOf(exchange(readRequest(1, 0x502, 2)));
+    ASSERT_EQ(first.size(), 2u);
+    ASSERT_EQ(second.size(), 2u);
+    EXPECT_GT(second[0], first[0]); // counting up in packed decimal
+    EXPECT_EQ(second[1], 0);
+    EXPECT_GE(sim.scriptStepsPlayed(), 3u * 5u);
+    EXPECT_NE(sim.reg(2, 0x4A0), 0); // station 2 moves too, its own way
+    EXPECT_EQ(sim.reg(2, 0x502), 0); // but not in the other's registers
+    EXPECT_EQ(sim.reg(2, 0x4A2), 0);
+
+    sim.stopScript();
+    EXPECT_FALSE(sim.scriptPlaying());
+    const auto stopped = sim.reg(1, 0x502);
+    std::this_thread::sleep_for(100ms);
+    EXPECT_EQ(sim.reg(1, 0x502), stopped);
+
+    // A script without repeat plays once and ends.
+    sim.runScript({.steps = {{0ms, {.station = 1, .kind = varnsim::PokeKind::Byte, .address = 0x429, .value = 8}},
+                             {20ms, {.station = 1, .kind = varnsim::PokeKind::Byte, .address = 0x424, .value = 1}}}});
+    std::this_thread::sleep_for(120ms);
+    EXPECT_FALSE(sim.scriptPlaying());
+    EXPECT_EQ(sim.byte(1, 0x429), 8);
+    EXPECT_EQ(sim.byte(1, 0x424), 1);
+    EXPECT_EQ(sim.scriptStepsPlayed(), 2u);
+
+    EXPECT_THROW(sim.poke({.station = 9, .kind = varnsim::PokeKind::Reg, .address = 0x400}), std::invalid_argument);
+    EXPECT_THROW(sim.runScript({.steps = {{50ms, {}}}, .repeat = 50ms}), std::invalid_argument);
+}
+
 // Settings the upload, the compare and the monitor read must hold values the
 // program can show: option codes within their lists, packed decimal digits.
 TEST(SimulatorDefaults, EverySettingIsInRange)
@@ -408,6 +586,7 @@ TEST(SimulatorDefaults, EverySettingIsInRange)
     EXPECT_EQ(sim.byte(1, 0x6F6), sim.byte(1, 0x55E) << 4 | sim.byte(1, 0x610));
     EXPECT_EQ(sim.byte(1, 0x6F7), sim.byte(1, 0x54C) << 4 | sim.byte(1, 0x560));
     EXPECT_EQ(sim.byte(1, 0x6F8), sim.byte(1, 0x554) << 4 | sim.byte(1, 0x54E));
+    EXPECT_EQ(sim.byte(1, 0x6F9), sim.byte(1, 0x614) << 4 | sim.byte(1, 0x612));
 }
 
 TEST(SimulatorDefaults, MemoryAccessChecksStationAndAddress)
@@ -532,6 +711,20 @@ TEST_F(SimulatorTest, LateReplyLandsInALaterExchange)
     EXPECT_EQ(sim.overlappingRequests(), 1);
 }
 
+TEST_F(SimulatorTest, AnEchoingLineSendsEveryByteBackWhetherOrNotAnyoneAnswers)
+{
+    sim.setEcho(true);
+    port->send(kTypeRequest);
+    EXPECT_EQ(port->receive(2), kTypeRequest + kTypeReply);
+    sim.injectFault({.kind = FaultKind::Silence});
+    port->send(kTypeRequest);
+    EXPECT_EQ(port->drain(150ms), kTypeRequest);
+    port->send("noise");
+    EXPECT_EQ(port->drain(150ms), "noise");
+    sim.setEcho(false);
+    EXPECT_EQ(exchange(kTypeRequest), kTypeReply);
+}
+
 TEST_F(SimulatorTest, FaultBoundToAnAddressHitsOnlyRequestsTouchingIt)
 {
     sim.injectFault({.kind = FaultKind::Exception02, .address = 0x402, .count = 2});
@@ -593,6 +786,12 @@ TEST_F(SimulatorTest, RecordsEveryExchangeInOrderWithTimes)
     EXPECT_EQ(ex[0].function, 3);
     EXPECT_EQ(ex[1].function, 6);
     EXPECT_EQ(ex[2].function, 0xDD);
+    EXPECT_EQ(std::pair(ex[0].address, ex[0].operand), std::pair(0x400, 1)); // one register
+    EXPECT_EQ(std::pair(ex[1].address, ex[1].operand), std::pair(0x600, 5)); // the value written
+    EXPECT_EQ(std::pair(ex[2].address, ex[2].operand), std::pair(-1, -1));
+    EXPECT_EQ(varnsim::writesOf(ex), (std::vector<std::pair<int, int>>{{0x600, 5}}));
+    EXPECT_TRUE(varnsim::writesOf(ex, 2).empty());
+    EXPECT_FALSE(ex[1].refused);
     EXPECT_TRUE(ex[0].answered && ex[1].answered);
     EXPECT_EQ(ex[1].reply, ex[1].request);
     EXPECT_GE(ex[0].requestAt, before);
@@ -600,6 +799,68 @@ TEST_F(SimulatorTest, RecordsEveryExchangeInOrderWithTimes)
     EXPECT_LE(ex[0].replyAt, ex[1].requestAt);
     sim.clearExchanges();
     EXPECT_TRUE(sim.exchanges().empty());
+}
+
+// The command line: the options reach the instruments, and the counts come
+// out as the last line when the command is stopped.
+TEST(SimulatorCommand, OptionsReachTheInstrumentAndTheCountsComeOutAtTheEnd)
+{
+    const auto dir = std::filesystem::temp_directory_path() / ("varnsim-cmd-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const auto scriptFile = dir / "moves.txt";
+    std::ofstream(scriptFile) << "0 byte 0x429 0x08\n";
+
+    int out[2];
+    ASSERT_EQ(::pipe(out), 0);
+    const std::vector<std::string> args = {VARNSIM_COMMAND, "--family", "J2", "--write-enable", "0", "--strict",
+                                           "--set", "1:0x440=3", "--script", scriptFile.string()};
+    std::vector<char*> argv;
+    for (const std::string& a : args)
+        argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        ::dup2(out[1], 1);
+        ::close(out[0]);
+        ::close(out[1]);
+        ::execv(argv[0], argv.data());
+        ::_exit(127);
+    }
+    ::close(out[1]);
+    auto readLine = [fd = out[0]]() {
+        std::string line;
+        char c = 0;
+        for (;;) {
+            pollfd p{fd, POLLIN, 0};
+            if (::poll(&p, 1, 5000) <= 0 || ::read(fd, &c, 1) != 1)
+                return line;
+            if (c == '\n')
+                return line;
+            line += c;
+        }
+    };
+    const std::string ptyPath = readLine();
+    EXPECT_EQ(readLine(), "station 1: J2");
+    {
+        Port port(ptyPath);
+        ASSERT_TRUE(port.isOpen()) << ptyPath;
+        port.send(readRequest(1, varn::kRegWriteEnable, 1));
+        EXPECT_EQ(registersOf(port.receive()), std::vector<std::uint16_t>{0});
+        port.send(readRequest(1, 0x440, 1));
+        EXPECT_EQ(registersOf(port.receive()), std::vector<std::uint16_t>{3});
+        port.send(writeRequest(1, 0x440, 5));
+        EXPECT_EQ(port.receive(), exceptionReply(1, 6, 4));
+        port.send(readRequest(1, 0x429, 1));
+        EXPECT_EQ(registersOf(port.receive()), std::vector<std::uint16_t>{8});
+    }
+    ::kill(pid, SIGTERM);
+    EXPECT_EQ(readLine(), "requests=4 overlapping=0 refused=1 script-steps=1");
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ::close(out[0]);
+    std::filesystem::remove_all(dir);
 }
 
 TEST(SimulatorFiles, LogAndLinkLiveAsLongAsTheSimulator)

@@ -493,6 +493,6 @@ TEST_F(TimerCounterCommands, DialogsAndHelp)
     EXPECT_EQ(aboutTitle, QStringLiteral("About me"));
 
     w->mQDHelp_Click();
-    EXPECT_EQ(platform::lastHelpRequest(), platform::joinPath(platform::programFolder(), QStringLiteral("Help_E.chm")));
+    EXPECT_EQ(platform::lastHelpRequest(), platform::joinPath(platform::programFolder(), QStringLiteral("Help_E.html")));
     EXPECT_FALSE(frmMDI::bChange);
 }

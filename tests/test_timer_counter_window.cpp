@@ -4,6 +4,7 @@
 #include "core/frmMDI.h"
 #include "core/frmMacTypeSel.h"
 #include "base/shared_state.h"
+#include "editor_timer_counter/diagram_names.h"
 #include "editor_timer_counter/frmModeSetting_J4.h"
 #include "platform/strings.h"
 #include "platform/twips.h"
@@ -24,7 +25,7 @@
 using namespace varn;
 using testsupport::flushDeletes;
 using testsupport::entries;
-using testsupport::shownFile;
+using testsupport::shownDiagram;
 using platform::MsgButtons;
 using platform::MsgIcon;
 using platform::MsgResult;
@@ -67,8 +68,8 @@ TEST_F(TimerCounterWindow, NewForTheCombinedInstrumentOpensAMaximizedWindowWithI
         EXPECT_EQ(shown[i], w->menus()[i]->menuAction());
     EXPECT_EQ(shown[0]->text(), QStringLiteral("File(&F)"));
     EXPECT_EQ(shown[1]->text(), QStringLiteral("Function Selection(&A)"));
-    EXPECT_FALSE(w->mQDHelp->isVisible());
-    EXPECT_FALSE(w->mQDHelp->isEnabled());
+    EXPECT_TRUE(w->mQDHelp->isVisible());
+    EXPECT_TRUE(w->mQDHelp->isEnabled());
 
     // The first function is selected and the settings count as unchanged.
     EXPECT_EQ(nFuncMode, 0);
@@ -218,11 +219,6 @@ TEST_F(TimerCounterWindow, ClosingAfterAnEditAsksToSave)
 
 TEST_F(TimerCounterWindow, EachFunctionShowsItsTitlePanelsTabsAndDiagrams)
 {
-    for (int n = 0; n <= 2; ++n)
-        writeDiagram(610, QStringLiteral("image_%1_0_0_0.jpg").arg(n));
-    for (int g = 0; g <= 4; ++g)
-        writeDiagram(620, QStringLiteral("image_%1_0_0_1.jpg").arg(g));
-
     const struct {
         int n;
         const char* title;
@@ -234,20 +230,20 @@ TEST_F(TimerCounterWindow, EachFunctionShowsItsTitlePanelsTabsAndDiagrams)
         const char* diagramB;
         const char* focus;
     } cases[] = {
-        { 0, "TIMER", true, "picTimer_J2_A", -1, false, "image_0_0_0_0.jpg", "", "cboTimerRange_A_J2" },
-        { 1, "TWIN TIMER", true, "picTimer_J2_B", -1, false, "image_1_0_0_0.jpg", "", "cboTimerRangeOFF_B_J2" },
-        { 2, "2-STAGE TIMER", true, "picTimer_J2_C", -1, false, "image_2_0_0_0.jpg", "", "cboTimerRange_C_J2" },
-        { 3, "1-STAGE COUNTER", false, "picTimer_J4_1st_total", -1, false, "image_0_0_0_1.jpg", "",
+        { 0, "TIMER", true, "picTimer_J2_A", -1, false, "610/image_0_0_0_0", "", "cboTimerRange_A_J2" },
+        { 1, "TWIN TIMER", true, "picTimer_J2_B", -1, false, "610/image_1_0_0_0", "", "cboTimerRangeOFF_B_J2" },
+        { 2, "2-STAGE TIMER", true, "picTimer_J2_C", -1, false, "610/image_2_0_0_0", "", "cboTimerRange_C_J2" },
+        { 3, "1-STAGE COUNTER", false, "picTimer_J4_1st_total", -1, false, "620/image_0_0_0_1", "",
             "cboCountInputMode_1st_J4" },
-        { 4, "2-STAGE COUNTER", false, "picTimer_J4_2nd", -1, false, "image_0_0_0_1.jpg", "",
+        { 4, "2-STAGE COUNTER", false, "picTimer_J4_2nd", -1, false, "620/image_0_0_0_1", "",
             "cboCountInputMode_2nd_J4" },
-        { 5, "TOTAL COUNTER", false, "picTimer_J4_1st_total", -1, true, "image_0_0_0_1.jpg", "image_1_0_0_1.jpg",
+        { 5, "TOTAL COUNTER", false, "picTimer_J4_1st_total", -1, true, "620/image_0_0_0_1", "620/image_1_0_0_1",
             "cboCountInputMode_1st_J4" },
-        { 6, "BATCH COUNTER", false, "picTimer_J4_batch_dual", 1, true, "image_0_0_0_1.jpg", "image_2_0_0_1.jpg",
+        { 6, "BATCH COUNTER", false, "picTimer_J4_batch_dual", 1, true, "620/image_0_0_0_1", "620/image_2_0_0_1",
             "cboCountInputMode_batch_J4" },
-        { 7, "DUAL COUNTER", false, "picTimer_J4_batch_dual", 0, false, "image_3_0_0_1.jpg", "",
+        { 7, "DUAL COUNTER", false, "picTimer_J4_batch_dual", 0, false, "620/image_3_0_0_1", "",
             "cboCountInputMode_batch_J4" },
-        { 8, "TACHOMETER", false, "picTimer_J4_freq", -1, false, "image_4_0_0_1.jpg", "", "cboOutputMode_freq_J4" },
+        { 8, "TACHOMETER", false, "picTimer_J4_freq", -1, false, "620/image_4_0_0_1", "", "cboOutputMode_freq_J4" },
     };
     for (const auto& c : cases) {
         frmModeSetting_J4* w = open(4);
@@ -282,8 +278,8 @@ TEST_F(TimerCounterWindow, EachFunctionShowsItsTitlePanelsTabsAndDiagrams)
         EXPECT_EQ(w->ImageCH_B->pictureName(), c.channelB ? QStringLiteral("IMAGE_CHB_W") : QStringLiteral("IMAGE_CHB_G"))
             << c.n;
         EXPECT_TRUE(w->isOutputInFront(0)) << c.n;
-        EXPECT_EQ(shownFile(w->Image_Output_A), QString::fromLatin1(c.diagramA)) << c.n;
-        EXPECT_EQ(shownFile(w->Image_Output_B), QString::fromLatin1(c.diagramB)) << c.n;
+        EXPECT_EQ(shownDiagram(w->Image_Output_A), QString::fromLatin1(c.diagramA)) << c.n;
+        EXPECT_EQ(shownDiagram(w->Image_Output_B), QString::fromLatin1(c.diagramB)) << c.n;
 
         ASSERT_NE(w->focusWidget(), nullptr) << c.n;
         EXPECT_EQ(w->focusWidget()->objectName(), QString::fromLatin1(c.focus)) << c.n;
@@ -398,47 +394,52 @@ TEST_F(TimerCounterWindow, TheOperatorsSwitchMarksTheSettingsAndKeepsOneTick)
         EXPECT_EQ(w->mFuncModeSelect[i]->isChecked(), i == 4) << i;
 }
 
-TEST_F(TimerCounterWindow, AMissingDiagramLeavesNoPictureBehind)
+TEST_F(TimerCounterWindow, ANameWithoutADiagramLeavesNoPictureBehind)
 {
-    writeDiagram(610, QStringLiteral("image_0_0_0_0.jpg"));
-    writeDiagram(620, QStringLiteral("image_0_0_0_1.jpg"));
     frmModeSetting_J4* w = open(4);
 
     w->mFuncModeSelect_Click(0);
     EXPECT_TRUE(w->Image_Output_A->hasPicture());
-    w->mFuncModeSelect_Click(1); // image_1_0_0_0.jpg is missing
+    w->ShowOutputPicture_J2(-1, 0, 0); // asked while no function is chosen
     EXPECT_FALSE(w->Image_Output_A->hasPicture());
+    EXPECT_EQ(shownDiagram(w->Image_Output_A), QString());
 
-    w->mFuncModeSelect_Click(3);
-    EXPECT_TRUE(w->Image_Output_A->hasPicture());
-    w->mFuncModeSelect_Click(7); // image_3_0_0_1.jpg is missing
-    EXPECT_FALSE(w->Image_Output_A->hasPicture());
+    w->mFuncModeSelect_Click(5);
+    EXPECT_TRUE(w->Image_Output_B->hasPicture());
+    w->ShowOutputPicture_J4(5, 4, 11, 1); // no setting leads to it
+    EXPECT_FALSE(w->Image_Output_B->hasPicture());
+    EXPECT_TRUE(w->Image_Output_A->hasPicture()) << "the other channel keeps its diagram";
+    EXPECT_TRUE(ui->messages().isEmpty());
 }
 
 TEST_F(TimerCounterWindow, CounterDiagramsAreNamedByGroupInputClassAndOutputCode)
 {
     const struct {
-        std::uint8_t function, input, output, channel;
-        const char* file;
+        std::uint8_t function, input, output;
+        const char* name;
     } cases[] = {
-        { 3, 3, 10, 0, "image_0_2_A_1.jpg" },
-        { 4, 1, 5, 0, "image_0_1_5_1.jpg" },
-        { 8, 0, 3, 0, "image_4_0_3_1.jpg" },
-        { 6, 0, 0, 1, "image_2_0_0_1.jpg" },
-        { 5, 4, 11, 2, "image_1_2_B_1.jpg" },
-        { 7, 1, 9, 0, "image_3_1_9_1.jpg" },
+        { 3, 3, 10, "620/image_0_2_A_1" },
+        { 4, 1, 5, "620/image_0_1_5_1" },
+        { 8, 0, 3, "620/image_4_0_3_1" },
+        { 6, 0, 0, "620/image_2_0_0_1" },
+        { 5, 4, 11, "620/image_1_2_B_1" },
+        { 7, 1, 9, "620/image_3_1_9_1" },
     };
     for (const auto& c : cases)
-        writeDiagram(620, QString::fromLatin1(c.file));
+        EXPECT_EQ(fDiagramName_J4(c.function, c.input, c.output), QString::fromLatin1(c.name));
+    EXPECT_EQ(fDiagramName_J2(0, 4, 1), QStringLiteral("610/image_0_4_1_0"));
+    EXPECT_EQ(fDiagramName_J2(-1, 0, 0), QStringLiteral("610/image_-1_0_0_0"));
+
+    // Each channel's diagram goes to its own picture.
     frmModeSetting_J4* w = open(3);
-    for (const auto& c : cases) {
+    for (std::uint8_t channel : { 0, 1, 2 }) {
         w->Image_Output_A->clearPicture();
         w->Image_Output_B->clearPicture();
-        w->ShowOutputPicture_J4(c.function, c.input, c.output, c.channel);
-        const ImageControl* target = c.channel == 0 ? w->Image_Output_A : w->Image_Output_B;
-        const ImageControl* other = c.channel == 0 ? w->Image_Output_B : w->Image_Output_A;
-        EXPECT_EQ(shownFile(target), QString::fromLatin1(c.file));
-        EXPECT_FALSE(other->hasPicture()) << c.file;
+        w->ShowOutputPicture_J4(3, 3, 10, channel);
+        const ImageControl* target = channel == 0 ? w->Image_Output_A : w->Image_Output_B;
+        const ImageControl* other = channel == 0 ? w->Image_Output_B : w->Image_Output_A;
+        EXPECT_EQ(shownDiagram(target), QStringLiteral("620/image_0_2_A_1")) << int(channel);
+        EXPECT_FALSE(other->hasPicture()) << int(channel);
     }
 }
 
@@ -469,8 +470,6 @@ TEST_F(TimerCounterWindow, PictureAreaLayoutAndChannelSwitch)
 
 TEST_F(TimerCounterWindow, TheTimersOutputTimeReloadsItsDiagram)
 {
-    for (const char* f : { "image_0_4_0_0.jpg", "image_0_4_1_0.jpg", "image_0_0_0_0.jpg" })
-        writeDiagram(610, QString::fromLatin1(f));
     frmModeSetting_J4* w = open(4);
     w->mFuncModeSelect_Click(0);
     DigitLabelEditor* t = w->lblHoldTime_A_J2;
@@ -478,16 +477,16 @@ TEST_F(TimerCounterWindow, TheTimersOutputTimeReloadsItsDiagram)
 
     nOutputMode_A_J2 = 4;
     t->MouseUp(5, DigitLabelEditor::kLeftButton);
-    EXPECT_EQ(shownFile(w->Image_Output_A), QStringLiteral("image_0_4_1_0.jpg"));
+    EXPECT_EQ(shownDiagram(w->Image_Output_A), QStringLiteral("610/image_0_4_1_0"));
     t->MouseUp(5, DigitLabelEditor::kRightButton);
-    EXPECT_EQ(shownFile(w->Image_Output_A), QStringLiteral("image_0_4_0_0.jpg"));
+    EXPECT_EQ(shownDiagram(w->Image_Output_A), QStringLiteral("610/image_0_4_0_0"));
     t->MouseUp(6, DigitLabelEditor::kMiddleButton);
-    EXPECT_EQ(shownFile(w->Image_Output_A), QStringLiteral("image_0_4_0_0.jpg"));
+    EXPECT_EQ(shownDiagram(w->Image_Output_A), QStringLiteral("610/image_0_4_0_0"));
 
     nOutputMode_A_J2 = 0;
     t->setValue(QStringLiteral("000100"));
     t->MouseUp(5, DigitLabelEditor::kLeftButton);
-    EXPECT_EQ(shownFile(w->Image_Output_A), QStringLiteral("image_0_0_0_0.jpg"));
+    EXPECT_EQ(shownDiagram(w->Image_Output_A), QStringLiteral("610/image_0_0_0_0"));
 }
 
 // Every digit row of the window, probed by three releases that tell the

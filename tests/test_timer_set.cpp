@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 using namespace varn;
-using testsupport::shownFile;
+using testsupport::shownDiagram;
 using Order = DigitLabelEditor::Order;
 
 namespace {
@@ -314,36 +314,33 @@ TEST_F(TimerSet, TheTimersOutputModeGovernsOutputTimeDutyRatioAndCaption)
 
 TEST_F(TimerSet, OutputDiagramsFollowFunctionModeAndOutputTime)
 {
-    for (const char* f : { "image_0_4_0_0.jpg", "image_0_4_1_0.jpg", "image_0_5_1_0.jpg", "image_0_0_0_0.jpg",
-             "image_1_1_0_0.jpg", "image_2_1_0_0.jpg" })
-        writeDiagram(610, QString::fromLatin1(f));
-
     frmModeSetting_J4* w = open(0);
     const struct {
         int mode;
         const char* hold;
         const char* file;
     } timer[] = {
-        { 4, "000000", "image_0_4_0_0.jpg" },
-        { 4, "000100", "image_0_4_1_0.jpg" },
-        { 5, "100000", "image_0_5_1_0.jpg" },
-        { 0, "000100", "image_0_0_0_0.jpg" },
+        { 4, "000000", "610/image_0_4_0_0" },
+        { 4, "000100", "610/image_0_4_1_0" },
+        { 5, "100000", "610/image_0_5_1_0" },
+        { 0, "000100", "610/image_0_0_0_0" },
     };
     for (const auto& c : timer) {
         w->lblHoldTime_A_J2->setValue(QString::fromLatin1(c.hold));
         w->cboOutputMode_A_J2->setListIndex(c.mode);
         w->cboOutputMode_A_J2_Click();
-        EXPECT_EQ(shownFile(w->Image_Output_A), QString::fromLatin1(c.file)) << c.mode << " " << c.hold;
+        EXPECT_EQ(shownDiagram(w->Image_Output_A), QString::fromLatin1(c.file)) << c.mode << " " << c.hold;
     }
 
     w->mFuncModeSelect_Click(1);
     w->cboOutputMode_B_J2->setListIndex(1);
-    EXPECT_EQ(shownFile(w->Image_Output_A), QStringLiteral("image_1_1_0_0.jpg"));
+    EXPECT_EQ(shownDiagram(w->Image_Output_A), QStringLiteral("610/image_1_1_0_0"));
     w->mFuncModeSelect_Click(2);
     w->cboOutputMode_C_J2->setListIndex(1);
-    EXPECT_EQ(shownFile(w->Image_Output_A), QStringLiteral("image_2_1_0_0.jpg"));
+    EXPECT_EQ(shownDiagram(w->Image_Output_A), QStringLiteral("610/image_2_1_0_0"));
 
-    // A missing diagram is no error: no message, no picture.
+    // A name without a diagram is no error: no message, no picture.
+    nFuncMode = -1;
     w->cboOutputMode_C_J2->setListIndex(0);
     EXPECT_FALSE(w->Image_Output_A->hasPicture());
     EXPECT_TRUE(ui->messages().isEmpty());

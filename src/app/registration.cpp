@@ -1,6 +1,7 @@
 #include "app/registration.h"
 
 #include "editor_common/settings_family.h"
+#include "editor_third_series/third_series_family.h"
 #include "editor_timer_counter/timer_counter_family.h"
 #include "monitor/frmMonitoring.h"
 #include "resources/resources.h"
@@ -11,6 +12,7 @@ void fRegisterProgramParts()
 {
     resources::registerResources();
     fRegisterFamily(fTimerCounterFamily());
+    fRegisterFamily(fThirdSeriesFamily());
     fRegisterMonitorWindow();
 }
 

@@ -6,13 +6,12 @@
 #include "base/shared_state.h"
 #include "base/identity.h"
 #include "link/link.h"
-#include "link/modbus_ascii.h"
+#include "link/station_search.h"
 #include "platform/serial_ports.h"
 #include "platform/strings.h"
 #include "platform/ui_seam.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -442,45 +441,25 @@ void frmCommSetup::cmdSearch_Click()
     cmdStop->setEnabled(true);
     cmdSearch->setEnabled(false);
     cboAddress_Auto->clearList();
-    int found = 0;
-    bool probed = false;
-    bool stopped = false;
 
-    if (fCommOpen() == 0) {
-        probed = true;
-        bSilentErrors = true;
-        for (int id = 1; id <= 255; ++id) {
-            if (!bSearching) {
-                stopped = true;
-                break;
-            }
-            txtDeviceID_Auto->setText(QString::number(id, 16).toUpper());
-            QCoreApplication::processEvents();
-            QString reply;
-            const int r = fReadRegisters(id, kRegType, 1, reply, nProtocol);
-            nErrCode = r;
-            if (r != 0)
-                continue;
-            const int type = fReplyHighByte(reply, 0);
-            if (type < kTypeTimerSeries || type > kTypeCombined)
-                continue;
-            ++found;
-            cboAddress_Auto->addEntry(twoHex(id) + QStringLiteral(" : ") + fMacTypeName(type));
-            if (found == 1) {
-                cboAddress_Auto->setListIndex(0);
-                nAutoIDIndex = 0;
-            }
+    StationSearchHooks hooks;
+    hooks.running = [this] { return bSearching; };
+    hooks.probing = [this](int id) { txtDeviceID_Auto->setText(QString::number(id, 16).toUpper()); };
+    hooks.found = [this](int id, int type) {
+        cboAddress_Auto->addEntry(twoHex(id) + QStringLiteral(" : ") + fMacTypeName(type));
+        if (cboAddress_Auto->listCount() == 1) {
+            cboAddress_Auto->setListIndex(0);
+            nAutoIDIndex = 0;
         }
-        if (!bSearching && !stopped)
-            stopped = true;
-    }
+    };
+    const StationSearchOutcome outcome = fSearchStations(hooks);
 
     if (cboAddress_Auto->listCount() > 0) {
         sAutoIDList.clear();
         for (int i = 0; i < cboAddress_Auto->listCount(); ++i)
             sAutoIDList << cboAddress_Auto->list(i);
         txtDeviceID_Auto->setText(cboAddress_Auto->currentText().left(2));
-    } else if (probed && !stopped) {
+    } else if (outcome.probed && !outcome.stopped) {
         platform::ui().message(platform::LoadResString(245), QStringLiteral("Search"),
             platform::MsgIcon::Exclamation, platform::MsgButtons::Ok);
         txtDeviceID_Auto->clear();
@@ -500,6 +479,8 @@ void frmCommSetup::cmdStop_Click()
 {
     bSearching = false;
     txtDeviceID_Auto->clear();
+    // The probe under way ends now rather than at its time-out.
+    fCancelExchange();
 }
 
 void frmCommSetup::cmdApply_Click() { ApplySettings(); }
@@ -512,14 +493,20 @@ void frmCommSetup::cmdOK_Click()
 
 void frmCommSetup::cmdCancel_Click() { QDialog::reject(); }
 
+void frmCommSetup::stopSearchThenClose()
+{
+    bSearching = false;
+    m_closeAfterSearch = true;
+    fCancelExchange();
+}
+
 void frmCommSetup::reject()
 {
-    // Escape or the close box while a search runs: stop the search; the
-    // window closes when the probe under way has ended and the port is
-    // closed, so no exchange runs after the window is gone.
+    // Escape or the close box while a search runs: the search stops at
+    // once and the window closes when it has ended and the port is closed,
+    // never while the search still holds the port.
     if (bSearching) {
-        bSearching = false;
-        m_closeAfterSearch = true;
+        stopSearchThenClose();
         return;
     }
     QDialog::reject();
@@ -528,8 +515,7 @@ void frmCommSetup::reject()
 void frmCommSetup::closeEvent(QCloseEvent* e)
 {
     if (bSearching) {
-        bSearching = false;
-        m_closeAfterSearch = true;
+        stopSearchThenClose();
         e->ignore();
         return;
     }

@@ -83,6 +83,7 @@ private:
     void build();
     void FormLoad();
     void enableApply();
+    void stopSearchThenClose();
 
     bool m_closeAfterSearch = false;
 };

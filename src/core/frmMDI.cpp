@@ -143,10 +143,10 @@ void frmMDI::buildMenus()
     mCommSetting->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_U));
 
     mHelp = new QMenu(this);
+    // The help is the program's own HTML page, so its item is offered
+    // here as in every other window.
     mQDHelp = mHelp->addAction(QString());
     mQDHelp->setShortcut(QKeySequence(Qt::Key_F1));
-    mQDHelp->setVisible(false);
-    mQDHelp->setEnabled(false);
     mAbout = mHelp->addAction(QString());
 
     connect(mNew, &QAction::triggered, this, &frmMDI::mNew_Click);
@@ -430,7 +430,8 @@ void frmMDI::MDIForm_Unload()
 {
     for (platform::Form* f : children())
         f->unload();
-    platform::fCloseHelp(platform::joinPath(platform::programFolder(), QStringLiteral("Help.chm")));
+    platform::fCloseHelp(
+        platform::joinPath(platform::programFolder(), platform::fHelpPageName(platform::systemLangId())));
     fCommClose();
 }
 
@@ -472,11 +473,8 @@ void frmMDI::showCommSetup(QWidget* over)
 
 void frmMDI::mQDHelp_Click()
 {
-    const int lang = platform::systemLangId();
-    const QString file = lang == 1028 ? QStringLiteral("Help_B.chm")
-        : lang == 2052               ? QStringLiteral("Help_C.chm")
-                                     : QStringLiteral("Help_E.chm");
-    platform::fShowHelp(platform::joinPath(platform::programFolder(), file));
+    const QString page = platform::fHelpPageName(platform::systemLangId());
+    platform::fShowHelp(platform::joinPath(platform::programFolder(), page));
 }
 
 } // namespace varn

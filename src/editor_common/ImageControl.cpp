@@ -17,19 +17,19 @@ ImageControl::ImageControl(QWidget* parent)
 void ImageControl::setResPicture(const QString& name)
 {
     m_name = name;
-    m_file.clear();
+    m_diagram.clear();
     setPixmap(platform::LoadResPicture(name));
 }
 
-bool ImageControl::loadPicture(const QString& path)
+bool ImageControl::showDiagram(const QString& name)
 {
-    QPixmap pm;
-    if (path.isEmpty() || !pm.load(path)) {
+    const QPixmap pm = platform::LoadResPicture(name);
+    if (pm.isNull()) {
         clearPicture();
         return false;
     }
     m_name.clear();
-    m_file = path;
+    m_diagram = name;
     setPixmap(pm);
     return true;
 }
@@ -37,7 +37,7 @@ bool ImageControl::loadPicture(const QString& path)
 void ImageControl::clearPicture()
 {
     m_name.clear();
-    m_file.clear();
+    m_diagram.clear();
     clear();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // A picture control of the settings windows: shows a bitmap of the
-// program's own (by name) or a picture file, stretched to its size, and
-// reports a click.
+// program's own or an output diagram, both by name, stretched to its size,
+// and reports a click.
 #include <QLabel>
 #include <QString>
 
@@ -19,12 +19,13 @@ public:
     void setResPicture(const QString& name);
     QString pictureName() const { return m_name; }
 
-    // Loads a picture file. A file that is missing or cannot be read
-    // leaves the control empty: an old diagram must never pass for the
-    // diagram of the new settings. False when nothing could be loaded.
-    bool loadPicture(const QString& path);
-    // The file shown, "" when the picture did not come from a file.
-    QString pictureFile() const { return m_file; }
+    // Shows the output diagram of that name ("610/image_0_4_1_0"). A name
+    // that no diagram has leaves the control empty: an old diagram must
+    // never pass for the diagram of the new settings. False when nothing
+    // is shown.
+    bool showDiagram(const QString& name);
+    // The diagram shown, "" when none is.
+    QString diagramName() const { return m_diagram; }
 
     void clearPicture();
     bool hasPicture() const;
@@ -38,7 +39,7 @@ protected:
 
 private:
     QString m_name;
-    QString m_file;
+    QString m_diagram;
 };
 
 } // namespace varn

@@ -61,4 +61,6 @@ void fShowMonitorWindow(SettingsForm* from)
 
 void fSetMonitorWindowRunner(std::function<void(SettingsForm*)> runner) { g_monitor = std::move(runner); }
 
+bool fHasMonitorWindow() { return static_cast<bool>(g_monitor); }
+
 } // namespace varn

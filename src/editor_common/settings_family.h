@@ -65,5 +65,8 @@ void fShowProgressWindow();
 void fSetProgressWindowRunner(std::function<void()> runner);
 void fShowMonitorWindow(SettingsForm* from);
 void fSetMonitorWindowRunner(std::function<void(SettingsForm*)> runner);
+// Whether a monitor window is installed: a settings window hides itself for
+// the monitor only when one will show it again.
+bool fHasMonitorWindow();
 
 } // namespace varn

@@ -57,8 +57,6 @@ void loadMenuCaptions(frmModeSetting_J4& w)
     w.mKP->setText(LoadResString(151));
     w.mHelp->setTitle(LoadResString(132));
     w.mQDHelp->setText(LoadResString(153));
-    w.mQDHelp->setVisible(false);
-    w.mQDHelp->setEnabled(false);
     w.mAbout->setText(LoadResString(101));
 }
 

@@ -8,6 +8,7 @@
 #include "base/main_window.h"
 #include "base/savefile_all.h"
 #include "editor_common/save_prompt.h"
+#include "editor_common/window_commands.h"
 #include "base/shared_state.h"
 #include "platform/strings.h"
 #include "platform/ui_seam.h"
@@ -21,37 +22,15 @@ namespace varn {
 // runs the save prompt; a prompt that keeps the window stops them.
 // ---------------------------------------------------------------------
 
-void frmModeSetting_J4::mNew_Click()
-{
-    unload();
-    if (!bUnloadCancelled)
-        if (MainWindowServices* m = fMainWindow())
-            m->mNew_Click();
-}
+void frmModeSetting_J4::mNew_Click() { fCloseThenRun(this, &MainWindowServices::mNew_Click); }
 
-void frmModeSetting_J4::mOpenSetting_Click()
-{
-    unload();
-    if (!bUnloadCancelled)
-        if (MainWindowServices* m = fMainWindow())
-            m->mOpen_Click();
-}
+void frmModeSetting_J4::mOpenSetting_Click() { fCloseThenRun(this, &MainWindowServices::mOpen_Click); }
 
-void frmModeSetting_J4::mUpload_Click()
-{
-    unload();
-    if (!bUnloadCancelled)
-        if (MainWindowServices* m = fMainWindow())
-            m->mUpload_Click();
-}
+void frmModeSetting_J4::mUpload_Click() { fCloseThenRun(this, &MainWindowServices::mUpload_Click); }
 
 void frmModeSetting_J4::mClose_Click() { unload(); }
 
-void frmModeSetting_J4::mExit_Click()
-{
-    if (MainWindowServices* m = fMainWindow())
-        m->mExit_Click();
-}
+void frmModeSetting_J4::mExit_Click() { fRunExit(); }
 
 // ---------------------------------------------------------------------
 // Save and Save As.
@@ -93,24 +72,11 @@ void frmModeSetting_J4::fSetKeyProtect(bool on, bool userChange)
 // Dialogs and help.
 // ---------------------------------------------------------------------
 
-void frmModeSetting_J4::mCommSetting_Click()
-{
-    if (MainWindowServices* m = fMainWindow())
-        m->showCommSetup(this);
-    fShowCommStatus();
-}
+void frmModeSetting_J4::mCommSetting_Click() { fRunCommSetup(this); }
 
-void frmModeSetting_J4::mAbout_Click()
-{
-    if (MainWindowServices* m = fMainWindow())
-        m->showAbout(this);
-}
+void frmModeSetting_J4::mAbout_Click() { fRunAbout(this); }
 
-void frmModeSetting_J4::mQDHelp_Click()
-{
-    if (MainWindowServices* m = fMainWindow())
-        m->mQDHelp_Click();
-}
+void frmModeSetting_J4::mQDHelp_Click() { fRunHelp(); }
 
 // ---------------------------------------------------------------------
 // The family seam: the toolbar's keys and the family this window serves.

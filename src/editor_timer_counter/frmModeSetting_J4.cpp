@@ -250,8 +250,6 @@ void frmModeSetting_J4::buildMenus()
 
     mHelp = addMenu(en(132));
     mQDHelp = item(mHelp, 153, QKeySequence(Qt::Key_F1));
-    mQDHelp->setVisible(false);
-    mQDHelp->setEnabled(false);
     mAbout = item(mHelp, 101);
 }
 

@@ -80,7 +80,7 @@ public:
     QAction* mCommSetting = nullptr;
     QAction* mKP = nullptr; // checked while key protection is on
     QMenu* mHelp = nullptr;
-    QAction* mQDHelp = nullptr; // hidden and disabled in this window
+    QAction* mQDHelp = nullptr; // F1: the help page of the system language
     QAction* mAbout = nullptr;
 
     // ================================================================
@@ -237,17 +237,13 @@ public:
     void ArrangePictureArea();
     // Brings channel 0 (A) or any other (B) to the front and marks its tab.
     void optPic_Click(int Index);
-    // Loads a counter-set diagram from "Picture/620" into channel 0 (A) or
+    // Shows a counter-set diagram (fDiagramName_J4) in channel 0 (A) or
     // any other channel (B).
     void ShowOutputPicture_J4(std::uint8_t function, std::uint8_t input, std::uint8_t output, std::uint8_t channel);
-    // Loads a timer-set diagram "image_<function>_<code>_<flag>_0.jpg" from
-    // "Picture/610" into channel A.
+    // Shows a timer-set diagram (fDiagramName_J2) in channel A.
     void ShowOutputPicture_J2(int function, int code, int flag);
     // Whether channel 0 (A) or 1 (B) is the diagram in front.
     bool isOutputInFront(int channel) const;
-    // The diagram folders under the program folder.
-    static QString fPictureFolder_J2();
-    static QString fPictureFolder_J4();
 
     // ================================================================
     // Captions from the string table

@@ -3,7 +3,8 @@
 // download picture under them.
 #include "editor_timer_counter/frmModeSetting_J4.h"
 
-#include "platform/folders.h"
+#include "editor_timer_counter/diagram_names.h"
+#include "editor_common/picture_area.h"
 #include "platform/twips.h"
 
 #include <QFrame>
@@ -13,23 +14,22 @@ namespace varn {
 namespace {
 
 using platform::toTwips;
-using platform::twips;
-
-void setTwipsGeometry(QWidget* w, int left, int top, int width, int height)
-{
-    w->setGeometry(twips(left), twips(top), twips(width), twips(height));
-}
 
 } // namespace
 
-QString frmModeSetting_J4::fPictureFolder_J2()
+QString fDiagramName_J2(int function, int code, int flag)
 {
-    return platform::joinPath(platform::programFolder(), QStringLiteral("Picture/610"));
+    return QStringLiteral("610/image_%1_%2_%3_0").arg(function).arg(code).arg(flag);
 }
 
-QString frmModeSetting_J4::fPictureFolder_J4()
+QString fDiagramName_J4(std::uint8_t function, std::uint8_t input, std::uint8_t output)
 {
-    return platform::joinPath(platform::programFolder(), QStringLiteral("Picture/620"));
+    const int group = (function == 3 || function == 4) ? 0 : function - 4;
+    const int inputClass = input < 2 ? input : 2;
+    return QStringLiteral("620/image_%1_%2_%3_1")
+        .arg(group)
+        .arg(inputClass)
+        .arg(QString::number(output, 16).toUpper());
 }
 
 void frmModeSetting_J4::ArrangePictureArea()
@@ -40,18 +40,18 @@ void frmModeSetting_J4::ArrangePictureArea()
     const int picHeight = toTwips(Picture2->height());
 
     const int downloadHeight = toTwips(Shape1[1]->height()) - toTwips(Shape1[2]->height()) - 150;
-    setTwipsGeometry(ImageDownload, picLeft, picTop + picHeight + 150, picWidth, downloadHeight);
+    fSetTwipsGeometry(ImageDownload, picLeft, picTop + picHeight + 150, picWidth, downloadHeight);
     ImageDownload->setResPicture(QStringLiteral("IMAGE_DOWNLOAD_E"));
 
     const int tabWidth = picWidth / 2 - 100;
     const int tabHeight = 615;
-    setTwipsGeometry(ImageCH_A, 100, 100, tabWidth, tabHeight);
+    fSetTwipsGeometry(ImageCH_A, 100, 100, tabWidth, tabHeight);
     ImageCH_A->setResPicture(QStringLiteral("IMAGE_CHA_B"));
-    setTwipsGeometry(ImageCH_B, 100 + tabWidth, 100, tabWidth, tabHeight);
+    fSetTwipsGeometry(ImageCH_B, 100 + tabWidth, 100, tabWidth, tabHeight);
     ImageCH_B->setResPicture(QStringLiteral("IMAGE_CHB_G"));
 
     const int outTop = 100 + tabHeight + 100;
-    setTwipsGeometry(Image_Output_A, 100, outTop, picWidth - 200, picHeight - tabHeight - 300);
+    fSetTwipsGeometry(Image_Output_A, 100, outTop, picWidth - 200, picHeight - tabHeight - 300);
     Image_Output_B->setGeometry(Image_Output_A->geometry());
 }
 
@@ -68,31 +68,19 @@ void frmModeSetting_J4::optPic_Click(int Index)
 
 bool frmModeSetting_J4::isOutputInFront(int channel) const
 {
-    // Siblings are stacked in the order of the parent's children: the
-    // later one is drawn over the earlier.
-    const QObjectList& kids = Picture2->children();
-    const qsizetype a = kids.indexOf(Image_Output_A);
-    const qsizetype b = kids.indexOf(Image_Output_B);
-    return channel == 0 ? a > b : b > a;
+    return channel == 0 ? fIsInFront(Image_Output_A, Image_Output_B) : fIsInFront(Image_Output_B, Image_Output_A);
 }
 
 void frmModeSetting_J4::ShowOutputPicture_J4(
     std::uint8_t function, std::uint8_t input, std::uint8_t output, std::uint8_t channel)
 {
-    const int group = (function == 3 || function == 4) ? 0 : function - 4;
-    const int inputClass = input < 2 ? input : 2;
-    const QString name = QStringLiteral("image_%1_%2_%3_1.jpg")
-                             .arg(group)
-                             .arg(inputClass)
-                             .arg(QString::number(output, 16).toUpper());
     ImageControl* target = channel != 0 ? Image_Output_B : Image_Output_A;
-    target->loadPicture(platform::joinPath(fPictureFolder_J4(), name));
+    target->showDiagram(fDiagramName_J4(function, input, output));
 }
 
 void frmModeSetting_J4::ShowOutputPicture_J2(int function, int code, int flag)
 {
-    const QString name = QStringLiteral("image_%1_%2_%3_0.jpg").arg(function).arg(code).arg(flag);
-    Image_Output_A->loadPicture(platform::joinPath(fPictureFolder_J2(), name));
+    Image_Output_A->showDiagram(fDiagramName_J2(function, code, flag));
 }
 
 } // namespace varn

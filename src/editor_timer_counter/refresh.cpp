@@ -25,7 +25,6 @@ void channelB(frmModeSetting_J4* w, bool available)
 // Controls of the window that are greyed whatever the settings.
 void alwaysDisabled(frmModeSetting_J4* w)
 {
-    w->mQDHelp->setEnabled(false);
     w->mDefaultValue->setEnabled(false);
 }
 

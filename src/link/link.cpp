@@ -6,12 +6,16 @@
 #include "platform/clock.h"
 #include "platform/serial_ports.h"
 
-#include <QEventLoop>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QSerialPort>
 #include <QTimer>
 
+#include <sys/ioctl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 
 namespace varn {
 namespace {
@@ -21,22 +25,311 @@ const QString kWrite = QStringLiteral("Write...");
 const QString kReadError = QStringLiteral("Read Error");
 const QString kWriteError = QStringLiteral("Write Error");
 
+constexpr int kNoVerdict = -2;
+
 std::function<void(int)> g_lineEventHandler;
 bool g_busy = false;
 
-QSerialPort& port()
-{
-    static QSerialPort* p = [] {
-        auto* sp = new QSerialPort();
-        QObject::connect(sp, &QSerialPort::errorOccurred, sp, [](QSerialPort::SerialPortError e) {
+// The one serial port and everything the master keeps about it between
+// exchanges. Its reply wait is a single object made once: it wakes when
+// the port has bytes, takes them in bulk into the frame being assembled,
+// and ends when a received line decides the exchange.
+class PortLink {
+public:
+    PortLink()
+    {
+        QObject::connect(&port, &QSerialPort::errorOccurred, &port, [](QSerialPort::SerialPortError e) {
             const int event = fLineEventFromQtError(static_cast<int>(e));
             if (event && g_lineEventHandler)
                 g_lineEventHandler(event);
         });
-        return sp;
-    }();
-    return *p;
+        QObject::connect(&port, &QSerialPort::readyRead, &port, [this] { takeInput(); });
+        timer.setSingleShot(true);
+        timer.setTimerType(Qt::PreciseTimer);
+        // The time-out only has to wake the wait; the wait reads the clock.
+        QObject::connect(&timer, &QTimer::timeout, &timer, [] {});
+    }
+
+    QSerialPort port;
+
+    // Opens: the input of an earlier session is not trusted. What was
+    // learnt about the line, and a reply still owed on it, belong to its
+    // device.
+    void opened(const QString& device)
+    {
+        assembler.clear();
+        dirty = true;
+        if (device != lineDevice) {
+            lineDevice = device;
+            echoes = false;
+            recoveryStation = -1;
+        }
+    }
+
+    // One read or write: recovery after an earlier failure with the same
+    // station, flush when needed, the request, then the wait. `sent` tells
+    // whether the request went out (false: a failure outside the wait).
+    int exchange(const QByteArray& request, const ReplyExpectation& expect, QByteArray& reply, bool& sent,
+        bool& cancelled)
+    {
+        sent = false;
+        cancelled = false;
+        if (!port.isOpen())
+            return kErrTimeOut;
+        platform::Clock& clk = platform::clock();
+        if (recoveryStation == (expect.station & 0xFF)) {
+            // A reply of the failed exchange may still be on its way, and
+            // nothing in a Modbus ASCII reply tells whose it is: let it land
+            // and throw it away before this request goes out.
+            if (clk.tickMs() < recoverUntil && !recover(recoveryStation, recoverUntil))
+                return kErrTimeOut;
+            recoveryStation = -1;
+            dirty = true;
+        }
+        if (!flushIfNeeded() || !send(request))
+            return kErrTimeOut;
+        sent = true;
+
+        this->expect = &expect;
+        this->request = request;
+        verdict = kNoVerdict;
+        copies = 0;
+        echoSeen = false;
+        mode = Mode::Reply;
+        nTickDeadline = clk.tickMs() + nTimeOutMs;
+        int code = kNoVerdict;
+        while (code == kNoVerdict) {
+            nTickNow = clk.tickMs();
+            if (nTickNow > nTickDeadline) {
+                code = kErrTimeOut;
+                break;
+            }
+            if (!port.isOpen()) {
+                // Closed under the wait (Stop): what arrived so far cannot
+                // be a whole reply.
+                cancelled = true;
+                verdictFrame = assembler.partial();
+                code = kErrNoResponse;
+                break;
+            }
+            takeInput();
+            if (verdict != kNoVerdict) {
+                code = verdict;
+                break;
+            }
+            const std::int64_t left = nTickDeadline - nTickNow + 1;
+            timer.start(static_cast<int>(std::min<std::int64_t>(left, 1 << 30)));
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+            code = verdict;
+        }
+        timer.stop();
+        mode = Mode::Idle;
+        this->expect = nullptr;
+        if (code == kErrTimeOut)
+            verdictFrame = assembler.partial();
+        reply = verdictFrame;
+        verdictFrame.clear();
+
+        // What the reads learn about the line's echo: a read whose reply came
+        // without its request coming back first runs on a line that does not
+        // echo.
+        if (expect.function == kFuncRead && (echoSeen || code == kErrOk))
+            echoes = echoSeen;
+        if (code == kErrTimeOut || code == kErrNoResponse) {
+            recoveryStation = expect.station & 0xFF;
+            recoverUntil = clk.tickMs() + nTimeOutMs;
+            dirty = true;
+        }
+        return code;
+    }
+
+    bool sendRaw(const QByteArray& frame) { return port.isOpen() && send(frame); }
+
+    void forget()
+    {
+        assembler.clear();
+        dirty = true;
+        lineDevice.clear();
+        echoes = false;
+        recoveryStation = -1;
+    }
+
+    void discardInput()
+    {
+        assembler.clear();
+        dirty = true;
+    }
+
+private:
+    enum class Mode { Idle, Reply, Recovery };
+
+    // Writes the request straight to the descriptor; only what the device
+    // does not take at once goes through the port's own buffer.
+    bool send(const QByteArray& bytes)
+    {
+        const int fd = static_cast<int>(port.handle());
+        qsizetype done = 0;
+        while (fd >= 0 && done < bytes.size()) {
+            const ssize_t n = ::write(fd, bytes.constData() + done, static_cast<std::size_t>(bytes.size() - done));
+            if (n > 0)
+                done += n;
+            else if (n < 0 && errno == EINTR)
+                continue;
+            else if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK)
+                return false;
+            else
+                break;
+        }
+        if (done < bytes.size())
+            return port.write(bytes.constData() + done, bytes.size() - done) == bytes.size() - done;
+        return true;
+    }
+
+    // Clears both directions of the port when an error left the line in
+    // doubt or when bytes are waiting that no request of ours asked for.
+    bool flushIfNeeded()
+    {
+        int waiting = 0;
+        const int fd = static_cast<int>(port.handle());
+        if (!dirty && assembler.empty() && port.bytesAvailable() == 0 && port.bytesToWrite() == 0
+            && (fd < 0 || ::ioctl(fd, FIONREAD, &waiting) != 0 || waiting == 0))
+            return true;
+        assembler.clear();
+        dirty = false;
+        return port.clear(QSerialPort::AllDirections);
+    }
+
+    // Waits until `until` while discarding what arrives; a whole frame from
+    // `station` is the late reply itself, after which nothing more is owed.
+    // False when the port was closed meanwhile.
+    bool recover(int station, std::int64_t until)
+    {
+        platform::Clock& clk = platform::clock();
+        mode = Mode::Recovery;
+        recoveryLanded = false;
+        this->recoveringStation = station;
+        bool open = true;
+        while (!recoveryLanded) {
+            const std::int64_t now = clk.tickMs();
+            if (now >= until)
+                break;
+            if (!port.isOpen()) {
+                open = false;
+                break;
+            }
+            takeInput();
+            if (recoveryLanded)
+                break;
+            timer.start(static_cast<int>(std::min<std::int64_t>(until - now, 1 << 30)));
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        }
+        timer.stop();
+        mode = Mode::Idle;
+        return open && port.isOpen();
+    }
+
+    // Takes every byte the port holds. Outside a wait the bytes are nobody's
+    // and are dropped; the next request flushes the line first.
+    void takeInput()
+    {
+        if (mode == Mode::Idle) {
+            if (port.bytesAvailable() > 0) {
+                port.skip(port.bytesAvailable());
+                discardInput();
+            }
+            return;
+        }
+        char buf[4096];
+        while (port.bytesAvailable() > 0) {
+            const qint64 n = port.read(buf, sizeof buf);
+            if (n <= 0)
+                break;
+            const qsizetype used = feed(buf, static_cast<qsizetype>(n));
+            if (used < n || decided()) {
+                // The exchange is decided; what follows its line stays
+                // unread until the next request flushes it.
+                if (used < n || port.bytesAvailable() > 0)
+                    dirty = true;
+                return;
+            }
+        }
+    }
+
+    bool decided() const { return mode == Mode::Reply ? verdict != kNoVerdict : recoveryLanded; }
+
+    // Returns how many bytes were used before the exchange was decided.
+    qsizetype feed(const char* data, qsizetype n)
+    {
+        const char* p = data;
+        const char* const end = data + n;
+        QByteArray line;
+        while (p < end) {
+            switch (assembler.take(p, end, line)) {
+            case FrameAssembler::kNeedMore: break;
+            case FrameAssembler::kOverlong:
+                if (mode == Mode::Reply) {
+                    verdict = kErrNoResponse;
+                    verdictFrame = line;
+                }
+                break;
+            case FrameAssembler::kFrame: judge(line); break;
+            }
+            if (decided())
+                return p - data;
+        }
+        return n;
+    }
+
+    void judge(const QByteArray& line)
+    {
+        if (mode == Mode::Recovery) {
+            if (fLrcCheck(line) == 0 && fHexValue(line, 1, 2) == recoveringStation)
+                recoveryLanded = true;
+            return;
+        }
+        if (line == request)
+            echoSeen = true;
+        QByteArray f;
+        const int v = fJudgeReply(line, *expect, &f);
+        if (v == kReplyDrop)
+            return;
+        if (v == kErrOk && expect->function == kFuncWrite) {
+            // A write's reply is its request again. On a line that echoes,
+            // the first copy is the adapter's and only the second is the
+            // instrument's.
+            ++copies;
+            if (echoes && copies < 2)
+                return;
+        }
+        verdict = v;
+        verdictFrame = v == kErrNoResponse ? line : f;
+    }
+
+    QTimer timer;
+    Mode mode = Mode::Idle;
+    FrameAssembler assembler;
+    const ReplyExpectation* expect = nullptr;
+    QByteArray request;
+    int verdict = kNoVerdict;
+    QByteArray verdictFrame;
+    int copies = 0;
+    bool echoSeen = false;
+    bool echoes = false; // the line sends every request back (RS-485 adapters)
+    QString lineDevice;
+    bool dirty = true;   // flush before the next request
+    int recoveryStation = -1;
+    std::int64_t recoverUntil = 0;
+    int recoveringStation = -1;
+    bool recoveryLanded = false;
+};
+
+PortLink& link()
+{
+    static PortLink* l = new PortLink();
+    return *l;
 }
+
+QSerialPort& port() { return link().port; }
 
 // Marks an exchange as under way for as long as it lives.
 struct BusyGuard {
@@ -46,81 +339,12 @@ struct BusyGuard {
     BusyGuard& operator=(const BusyGuard&) = delete;
 };
 
-void setProgress(const QString& text) { StatusBar1().setText(kPanelProgress, text); }
-
-bool sendFrame(const QByteArray& frame)
+void setProgress(const QString& text)
 {
-    QSerialPort& p = port();
-    if (!p.isOpen())
-        return false;
-    if (p.write(frame) != frame.size())
-        return false;
-    // Hand the frame to the device now rather than when the event loop
-    // next runs; the time-out covers the time it takes to go out.
-    p.flush();
-    return true;
-}
-
-// Waits for the reply to the request just sent: takes bytes as they come,
-// line by line, until a line answers the request, the port closes or the
-// time-out passes. The deadline is not renewed by arriving bytes.
-int fRecvAscii(QString& reply, const ReplyExpectation& expect)
-{
-    QSerialPort& p = port();
-    platform::Clock& clk = platform::clock();
-    reply.clear();
-    QByteArray line;
-    // One event loop for the whole wait: it sleeps until a byte arrives,
-    // the port closes or the deadline passes, serving window events.
-    QEventLoop loop;
-    QTimer timer;
-    timer.setSingleShot(true);
-    timer.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
-    QObject::connect(&p, &QSerialPort::readyRead, &loop, &QEventLoop::quit);
-    QObject::connect(&p, &QSerialPort::aboutToClose, &loop, &QEventLoop::quit);
-    nTickDeadline = clk.tickMs() + nTimeOutMs;
-    while (true) {
-        nTickNow = clk.tickMs();
-        if (nTickNow > nTickDeadline)
-            return kErrTimeOut;
-        if (!p.isOpen()) {
-            // Closed under the wait (the monitor's Stop): what arrived so
-            // far cannot be a whole reply.
-            reply = QString::fromLatin1(line);
-            return kErrNoResponse;
-        }
-        char c = 0;
-        bool gotLine = false;
-        while (p.bytesAvailable() > 0 && p.getChar(&c)) {
-            line.append(c);
-            if (c == '\n') {
-                gotLine = true;
-                break;
-            }
-            if (line.size() > kMaxReplyChars) {
-                reply = QString::fromLatin1(line);
-                return kErrNoResponse;
-            }
-        }
-        if (gotLine) {
-            QByteArray frame;
-            const int verdict = fJudgeReply(line, expect, &frame);
-            if (verdict != kReplyDrop) {
-                reply = QString::fromLatin1(verdict == kErrNoResponse ? line : frame);
-                return verdict;
-            }
-            line.clear();
-            continue;
-        }
-        const std::int64_t left = nTickDeadline - clk.tickMs() + 1;
-        if (left <= 0)
-            continue;
-        timer.start(static_cast<int>(std::min<std::int64_t>(left, 1 << 30)));
-        if (p.bytesAvailable() == 0 && p.isOpen())
-            loop.exec();
-        timer.stop();
-    }
+    // The polls write the same text many times a second; an unchanged
+    // panel needs no update.
+    if (StatusBar1().text(kPanelProgress) != text)
+        StatusBar1().setText(kPanelProgress, text);
 }
 
 void closeIfOpen()
@@ -134,6 +358,14 @@ void closeIfOpen()
 bool fPortOpen() { return port().isOpen(); }
 
 void fCommClose() { closeIfOpen(); }
+
+void fCancelExchange() { closeIfOpen(); }
+
+void fResetLink()
+{
+    closeIfOpen();
+    link().forget();
+}
 
 bool fExchangeBusy() { return g_busy; }
 
@@ -205,8 +437,32 @@ std::int16_t fCommOpen()
         fShowErrMsg(kErrCommError);
         return kErrCommError;
     }
+    link().opened(device);
     return kErrOk;
 }
+
+namespace {
+
+// The skeleton both register operations share; each reports the outcome
+// its own way.
+struct Outcome {
+    int code = kErrOk;
+    bool outside = false;   // failed before the request went out
+    bool cancelled = false; // the port was closed under the wait
+};
+
+Outcome runExchange(const QByteArray& request, ReplyExpectation expect, QByteArray& replyBytes)
+{
+    Outcome o;
+    BusyGuard busy;
+    expect.request = request;
+    bool sent = false;
+    o.code = link().exchange(request, expect, replyBytes, sent, o.cancelled);
+    o.outside = !sent;
+    return o;
+}
+
+} // namespace
 
 std::int16_t fReadRegisters(std::int32_t station, std::int32_t address, std::uint8_t count, QString& reply,
     std::int16_t /*framing*/)
@@ -217,34 +473,33 @@ std::int16_t fReadRegisters(std::int32_t station, std::int32_t address, std::uin
     if (g_busy)
         return kErrTimeOut;
     setProgress(kRead);
-    QSerialPort& p = port();
-    int code = kErrOk;
-    {
-        BusyGuard busy;
-        const QByteArray request = fReadRequestFrame(station, address, count);
-        if (!p.isOpen() || !p.clear(QSerialPort::AllDirections) || !sendFrame(request)) {
-            // A failure outside the wait: code 3, no pause.
-            if (!bSilentErrors) {
-                fShowErrMsg(kErrTimeOut);
-                setProgress(kReadError);
-                closeIfOpen();
-            }
-            return kErrTimeOut;
+    ReplyExpectation expect;
+    expect.station = station;
+    expect.function = kFuncRead;
+    expect.count = count;
+    QByteArray bytes;
+    const Outcome o = runExchange(fReadRequestFrame(station, address, count), expect, bytes);
+    if (o.outside) {
+        // A failure outside the wait: code 3, no pause.
+        if (!bSilentErrors) {
+            fShowErrMsg(kErrTimeOut);
+            setProgress(kReadError);
+            closeIfOpen();
         }
-        ReplyExpectation expect;
-        expect.station = station;
-        expect.function = kFuncRead;
-        expect.count = count;
-        code = fRecvAscii(reply, expect);
+        return kErrTimeOut;
     }
-    nErrCode = code;
-    if (code != kErrOk && !bSilentErrors) {
-        fShowErrMsg(code);
+    reply = QString::fromLatin1(bytes);
+    nErrCode = o.code;
+    if (o.code != kErrOk && !bSilentErrors) {
+        fShowErrMsg(o.code);
         setProgress(kReadError);
         closeIfOpen();
     }
-    platform::clock().sleepMs(nCommDelayMs);
-    return static_cast<std::int16_t>(code);
+    // An exchange cancelled by closing the port ends at once: nothing
+    // follows on this port that the pause would protect.
+    if (!o.cancelled)
+        platform::clock().sleepMs(nCommDelayMs);
+    return static_cast<std::int16_t>(o.code);
 }
 
 std::int16_t fWriteRegister(std::int32_t station, std::int32_t address, std::int32_t value, std::int16_t /*framing*/)
@@ -256,39 +511,37 @@ std::int16_t fWriteRegister(std::int32_t station, std::int32_t address, std::int
     if (bSilentErrors)
         return kErrWriteFailed;
     setProgress(kWrite);
-    QSerialPort& p = port();
-    int code = kErrOk;
-    {
-        BusyGuard busy;
-        const QByteArray request = fWriteRequestFrame(station, address, value & 0xFFFF);
-        if (value < 0 || value > 0xFFFF || !p.isOpen() || !p.clear(QSerialPort::AllDirections)
-            || !sendFrame(request)) {
-            fShowErrMsg(kErrWriteFailed);
-            closeIfOpen();
-            return kErrWriteFailed;
-        }
-        ReplyExpectation expect;
-        expect.station = station;
-        expect.function = kFuncWrite;
-        expect.request = request;
-        QString reply;
-        code = fRecvAscii(reply, expect);
+    if (value < 0 || value > 0xFFFF) {
+        fShowErrMsg(kErrWriteFailed);
+        closeIfOpen();
+        return kErrWriteFailed;
     }
-    nErrCode = code;
-    if (code != kErrOk) {
+    ReplyExpectation expect;
+    expect.station = station;
+    expect.function = kFuncWrite;
+    QByteArray bytes;
+    const Outcome o = runExchange(fWriteRequestFrame(station, address, value & 0xFFFF), expect, bytes);
+    if (o.outside) {
+        fShowErrMsg(kErrWriteFailed);
+        closeIfOpen();
+        return kErrWriteFailed;
+    }
+    nErrCode = o.code;
+    if (o.code != kErrOk) {
         setProgress(kWriteError);
-        fShowErrMsg(code);
+        fShowErrMsg(o.code);
         closeIfOpen();
     }
-    platform::clock().sleepMs(nCommDelayMs);
-    return static_cast<std::int16_t>(code);
+    if (!o.cancelled)
+        platform::clock().sleepMs(nCommDelayMs);
+    return static_cast<std::int16_t>(o.code);
 }
 
 bool fSendCmd_DD(std::int32_t station, std::int16_t /*framing*/)
 {
     if (g_busy)
         return false;
-    return sendFrame(fVendorFrame(station));
+    return link().sendRaw(fVendorFrame(station));
 }
 
 void fDelay(std::int32_t ms)

@@ -4,6 +4,19 @@
 // and returns when it is done; while it waits for a reply it serves window
 // events, so timers and clicks run meanwhile. Two exchanges never overlap:
 // an exchange asked for while another waits is refused.
+//
+// A Modbus ASCII reply does not say which request it answers. After an
+// exchange that failed (time-out, a garbled reply, a wait cancelled by
+// closing the port) the next exchange with the same station first waits
+// out one time-out from the failure, discarding what arrives, or until the
+// late reply itself has landed, and then clears the line. Exchanges with
+// other stations (the station search) need no such wait: a late reply
+// carries its station and is dropped.
+//
+// On a line that sends every request back (many RS-485 adapters) the reads
+// see their request return before the reply; the link remembers that, and
+// there a write, whose reply is its request again, needs two copies: the
+// echo and the instrument's.
 #include <QString>
 
 #include <cstdint>
@@ -39,6 +52,16 @@ void fCommClose();
 
 // Whether an exchange is waiting for its reply right now.
 bool fExchangeBusy();
+
+// Ends the exchange under way at once by closing the port: its wait returns
+// 12 without the pause after it. Without an exchange it only closes the
+// port.
+void fCancelExchange();
+
+// Closes the port and forgets what the link learnt about the line (its
+// echo, a late reply still owed): the start of a test, like a fresh start
+// of the program.
+void fResetLink();
 
 // The settings text the port is opened with: "9600,n,8,1" for the defaults.
 QString fPortSettingsText();

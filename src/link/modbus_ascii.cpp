@@ -1,5 +1,7 @@
 #include "link/modbus_ascii.h"
 
+#include <cstring>
+
 namespace varn {
 namespace {
 
@@ -130,6 +132,31 @@ int fJudgeReply(const QByteArray& line, const ReplyExpectation& expect, QByteArr
     if (frame)
         *frame = f;
     return 0;
+}
+
+FrameAssembler::Result FrameAssembler::take(const char*& p, const char* end, QByteArray& frame)
+{
+    while (p < end) {
+        const char* nl = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
+        const char* segEnd = nl ? nl + 1 : end;
+        const char* colon = static_cast<const char*>(::memrchr(p, ':', static_cast<std::size_t>(segEnd - p)));
+        if (colon)
+            m_frame = QByteArray(colon, segEnd - colon);
+        else if (!m_frame.isEmpty())
+            m_frame.append(p, segEnd - p);
+        p = segEnd;
+        if (m_frame.size() > kMaxReplyChars) {
+            frame = m_frame.left(kMaxReplyChars + 1);
+            m_frame.clear();
+            return kOverlong;
+        }
+        if (nl && !m_frame.isEmpty()) {
+            frame.clear();
+            frame.swap(m_frame);
+            return kFrame;
+        }
+    }
+    return kNeedMore;
 }
 
 int fReplyRegister(const QString& reply, int k)

@@ -55,6 +55,30 @@ constexpr int kReplyDrop = -1;
 // the frame itself, from its colon on (bytes before the colon are noise).
 int fJudgeReply(const QByteArray& line, const ReplyExpectation& expect, QByteArray* frame);
 
+// Gathers received bytes into frames, line by line. Only the frame being
+// received is kept, from its last colon on: noise before a colon, however
+// long, costs nothing and cannot push a reply out, while a frame itself is
+// bounded by the longest reply.
+class FrameAssembler {
+public:
+    enum Result {
+        kNeedMore, // every byte taken, no frame complete
+        kFrame,    // `frame` holds a frame from its colon through LF
+        kOverlong, // `frame` holds the first kMaxReplyChars + 1 characters of a
+                   // frame longer than any reply; it is dropped
+    };
+    // Takes bytes from `p` up to `end`, stopping after the first frame that
+    // completes or overflows; `p` is moved past what was taken.
+    Result take(const char*& p, const char* end, QByteArray& frame);
+    void clear() { m_frame.clear(); }
+    bool empty() const { return m_frame.isEmpty(); }
+    // The frame received so far (what a wait that ends now has seen).
+    const QByteArray& partial() const { return m_frame; }
+
+private:
+    QByteArray m_frame;
+};
+
 // Register k (from 0) of a read reply: the four hexadecimal characters
 // from character 8 + 4k, counting the colon as character 1. -1 when the
 // reply is too short or the characters are not hexadecimal.

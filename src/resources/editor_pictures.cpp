@@ -1,8 +1,10 @@
-// Pictures of the timer/counter settings window: the channel tabs of its
-// picture area and its download button, drawn by the program itself.
+// Pictures of the settings windows: the channel tabs of their picture
+// areas, their download buttons and the third-series window's first
+// diagram picture, drawn by the program itself.
 #include "platform/pictures.h"
 
 #include <QFont>
+#include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -65,12 +67,16 @@ QPixmap drawTab(const QString& name, TabState state)
     return pm;
 }
 
-QPixmap drawDownload(bool pressed)
+enum class ButtonState { Rest, Pressed, Disabled };
+
+QPixmap drawDownload(ButtonState state)
 {
+    const bool pressed = state == ButtonState::Pressed;
+    const bool disabled = state == ButtonState::Disabled;
     const int w = 417;
     const int h = 61;
     QPixmap pm(w, h);
-    pm.fill(QColor(0, 40, 85));
+    pm.fill(disabled ? QColor(120, 120, 120) : QColor(0, 40, 85));
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     const double shift = pressed ? 2 : 0;
@@ -82,9 +88,14 @@ QPixmap drawDownload(bool pressed)
         p.drawRoundedRect(body.translated(3, 3), 10, 10);
     }
     QLinearGradient fill(0, body.top(), 0, body.bottom());
-    fill.setColorAt(0, pressed ? QColor(20, 110, 40) : QColor(90, 200, 100));
-    fill.setColorAt(1, pressed ? QColor(10, 70, 20) : QColor(20, 120, 40));
-    p.setPen(QPen(QColor(10, 50, 15), 2));
+    if (disabled) {
+        fill.setColorAt(0, QColor(200, 200, 200));
+        fill.setColorAt(1, QColor(165, 165, 165));
+    } else {
+        fill.setColorAt(0, pressed ? QColor(20, 110, 40) : QColor(90, 200, 100));
+        fill.setColorAt(1, pressed ? QColor(10, 70, 20) : QColor(20, 120, 40));
+    }
+    p.setPen(QPen(disabled ? QColor(100, 100, 100) : QColor(10, 50, 15), 2));
     p.setBrush(fill);
     p.drawRoundedRect(body, 10, 10);
 
@@ -123,9 +134,47 @@ QPixmap drawDownload(bool pressed)
     f.setPixelSize(26);
     f.setBold(true);
     p.setFont(f);
-    p.setPen(pressed ? QColor(210, 230, 210) : Qt::white);
+    p.setPen(disabled ? QColor(230, 230, 230) : pressed ? QColor(210, 230, 210) : Qt::white);
     p.drawText(QRectF(x0 + 130, body.top(), body.right() - x0 - 140, body.height()), Qt::AlignCenter,
         QStringLiteral("DOWNLOAD"));
+    p.end();
+    if (!disabled)
+        return pm;
+    // A button that cannot be used shows no colour at all.
+    QImage grey = pm.toImage();
+    for (int y = 0; y < grey.height(); ++y) {
+        for (int x = 0; x < grey.width(); ++x) {
+            const int g = 110 + qGray(grey.pixel(x, y)) / 2;
+            grey.setPixel(x, y, qRgb(g, g, g));
+        }
+    }
+    return QPixmap::fromImage(grey);
+}
+
+// The first picture of the third-series window's diagram area, until a
+// function configuration puts a diagram there: an empty time chart.
+QPixmap drawDiagramPlaceholder()
+{
+    const int w = 402;
+    const int h = 302;
+    QPixmap pm(w, h);
+    pm.fill(Qt::white);
+    QPainter p(&pm);
+    p.setPen(QPen(QColor(215, 215, 215), 1, Qt::DotLine));
+    for (int x = 62; x < w - 20; x += 32)
+        p.drawLine(x, 30, x, h - 30);
+    p.setPen(QPen(QColor(170, 170, 170), 2));
+    for (int row = 0; row < 3; ++row) {
+        const int low = 80 + row * 70;
+        const int high = low - 30;
+        const int a = 94 + row * 64;
+        QPolygon trace;
+        trace << QPoint(62, low) << QPoint(a, low) << QPoint(a, high) << QPoint(a + 96, high)
+              << QPoint(a + 96, low) << QPoint(w - 28, low);
+        p.drawPolyline(trace);
+    }
+    p.setPen(QPen(QColor(170, 170, 170), 1));
+    p.drawLine(62, h - 24, w - 22, h - 24);
     return pm;
 }
 
@@ -142,8 +191,23 @@ void registerEditorPictures()
         QStringLiteral("IMAGE_CHB_W"), [] { return drawTab(QStringLiteral("Channel B"), TabState::Selectable); });
     registerPicture(
         QStringLiteral("IMAGE_CHB_G"), [] { return drawTab(QStringLiteral("Channel B"), TabState::Unavailable); });
-    registerPicture(QStringLiteral("IMAGE_DOWNLOAD_E"), [] { return drawDownload(false); });
-    registerPicture(QStringLiteral("IMAGE_DOWNLOAD_D"), [] { return drawDownload(true); });
+    registerPicture(QStringLiteral("IMAGE_DOWNLOAD_E"), [] { return drawDownload(ButtonState::Rest); });
+    registerPicture(QStringLiteral("IMAGE_DOWNLOAD_D"), [] { return drawDownload(ButtonState::Pressed); });
+
+    // The third-series window draws its channel tabs and its download
+    // button as picture buttons, each with a normal, a disabled and a
+    // pressed picture; a pressed tab is the channel in front.
+    for (const char* ch : { "A", "B" }) {
+        const QString name = QStringLiteral("Channel %1").arg(QLatin1String(ch));
+        const QString key = QStringLiteral("J8_TAB_%1").arg(QLatin1String(ch));
+        registerPicture(key, [name] { return drawTab(name, TabState::Selectable); });
+        registerPicture(key + QStringLiteral("_DISABLED"), [name] { return drawTab(name, TabState::Unavailable); });
+        registerPicture(key + QStringLiteral("_PRESSED"), [name] { return drawTab(name, TabState::Front); });
+    }
+    registerPicture(QStringLiteral("J8_DOWNLOAD"), [] { return drawDownload(ButtonState::Rest); });
+    registerPicture(QStringLiteral("J8_DOWNLOAD_DISABLED"), [] { return drawDownload(ButtonState::Disabled); });
+    registerPicture(QStringLiteral("J8_DOWNLOAD_PRESSED"), [] { return drawDownload(ButtonState::Pressed); });
+    registerPicture(QStringLiteral("J8_OUTPUT_DESIGN"), [] { return drawDiagramPlaceholder(); });
 }
 
 } // namespace varn::resources

@@ -14,6 +14,7 @@ namespace varn::resources {
 void registerToolbarPictures();
 void registerWindowPictures();
 void registerEditorPictures();
+void registerDiagramPictures();
 void registerMonitorPictures();
 
 void registerResources()
@@ -22,6 +23,7 @@ void registerResources()
     registerToolbarPictures();
     registerWindowPictures();
     registerEditorPictures();
+    registerDiagramPictures();
     registerMonitorPictures();
 }
 

@@ -28,12 +28,13 @@ struct SimPort {
 struct CleanState {
     CleanState()
     {
+        varn::fResetLink();
         varn::fResetSharedState();
         varn::StatusBar1().clear();
     }
     ~CleanState()
     {
-        varn::fCommClose();
+        varn::fResetLink();
         varn::fResetSharedState();
     }
 };

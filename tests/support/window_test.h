@@ -90,11 +90,8 @@ inline QString enabledMap(const varn::DigitLabelEditor* row)
     return s;
 }
 
-// The file name of the picture an image control shows, "" for none.
-inline QString shownFile(const varn::ImageControl* image)
-{
-    return image->pictureFile().isEmpty() ? QString() : QFileInfo(image->pictureFile()).fileName();
-}
+// The name of the diagram an image control shows, "" for none.
+inline QString shownDiagram(const varn::ImageControl* image) { return image->diagramName(); }
 
 class WindowTest : public ::testing::Test {
 protected:
@@ -175,16 +172,6 @@ protected:
     QString sample(const QString& name) const { return home.filePath(QStringLiteral("Sample/") + name); }
     // Not made by SetUp: a new user's first save finds no Sample folder.
     void makeSampleFolder() const { QDir().mkpath(sample(QString())); }
-
-    // A diagram picture of the timer (610) or counter (620) series.
-    void writeDiagram(int series, const QString& name)
-    {
-        const QString folder = home.filePath(QStringLiteral("Picture/%1").arg(series));
-        QDir().mkpath(folder);
-        QImage img(8, 8, QImage::Format_RGB32);
-        img.fill(Qt::darkBlue);
-        ASSERT_TRUE(img.save(folder + QLatin1Char('/') + name, "JPG"));
-    }
 
     CleanState clean;
     QTemporaryDir home;

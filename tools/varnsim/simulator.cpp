@@ -127,6 +127,15 @@ std::string_view faultKindName(FaultKind kind)
     return "?";
 }
 
+std::vector<std::pair<int, int>> writesOf(const std::vector<Exchange>& exchanges, int station)
+{
+    std::vector<std::pair<int, int>> out;
+    for (const Exchange& ex : exchanges)
+        if (ex.function == 0x06 && ex.address >= 0 && (station < 0 || ex.station == station))
+            out.emplace_back(ex.address, ex.operand);
+    return out;
+}
+
 // ---------------------------------------------------------------------------
 // The simulator
 
@@ -183,11 +192,21 @@ struct Simulator::Impl {
 
     bool pace = false;
     bool animating = false;
+    bool echo = false;
     std::map<int, Instrument> instruments;
     std::vector<ArmedFault> faults;
     std::deque<Record> records;
     std::uint64_t nextRecordId = 1;
     int overlaps = 0;
+    int refused = 0;
+    std::uint64_t requests = 0;
+
+    // The script being played.
+    std::optional<Script> script;
+    TimePoint scriptStart{}; // start of the current round
+    std::size_t scriptNext = 0;
+    std::uint64_t scriptRound = 0;
+    std::uint64_t scriptPlayed = 0;
 
     // Receiving.
     std::string rxFrame;
@@ -286,6 +305,7 @@ struct Simulator::Impl {
         std::unique_lock lock(mu);
         while (!stopping) {
             const TimePoint now = Clock::now();
+            playScript(now);
             processIncoming(now);
             pumpOutput(now);
 
@@ -342,7 +362,45 @@ struct Simulator::Impl {
             consider(outQueue.front().due);
         if (masterPausedUntil > now)
             consider(masterPausedUntil);
+        if (const auto due = nextScriptDue())
+            consider(*due);
         return at;
+    }
+
+    // ---- the script -------------------------------------------------------
+
+    std::optional<TimePoint> nextScriptDue() const
+    {
+        if (!script || script->steps.empty())
+            return std::nullopt;
+        if (scriptNext < script->steps.size())
+            return scriptStart + script->steps[scriptNext].at;
+        if (script->repeat.count() > 0)
+            return scriptStart + script->repeat + script->steps.front().at;
+        return std::nullopt;
+    }
+
+    void playScript(TimePoint now)
+    {
+        while (script) {
+            if (scriptNext >= script->steps.size()) {
+                if (script->repeat.count() <= 0 || script->steps.empty()) {
+                    script.reset();
+                    return;
+                }
+                scriptStart += script->repeat;
+                scriptNext = 0;
+                ++scriptRound;
+            }
+            const ScriptStep& step = script->steps[scriptNext];
+            if (scriptStart + step.at > now)
+                return;
+            for (auto& [id, inst] : instruments)
+                if (step.poke.station < 0 || step.poke.station == id)
+                    applyPoke(inst.mem, step.poke, scriptRound);
+            ++scriptNext;
+            ++scriptPlayed;
+        }
     }
 
     void readMaster()
@@ -353,6 +411,8 @@ struct Simulator::Impl {
             if (n <= 0)
                 return;
             const TimePoint now = Clock::now();
+            if (echo)
+                queueEcho(now, std::string(buf, static_cast<std::size_t>(n)));
             for (ssize_t i = 0; i < n; ++i) {
                 TimePoint at = now;
                 if (pace) {
@@ -403,8 +463,14 @@ struct Simulator::Impl {
 
     bool replyOutstanding() const { return active.has_value() || !outQueue.empty(); }
 
+    bool refusesWrite(const Memory& mem) const
+    {
+        return opts.strict && mem[varn::kRegWriteEnable] != 1;
+    }
+
     void handleRequest(const Incoming& in)
     {
+        ++requests;
         Record rec;
         rec.id = nextRecordId++;
         rec.ex.requestAt = in.at;
@@ -434,14 +500,23 @@ struct Simulator::Impl {
         const bool sixBytes = p.size() == 6;
         const int address = sixBytes ? p[2] * 256 + p[3] : 0;
         const int operand = sixBytes ? p[4] * 256 + p[5] : 0;
+        if (sixBytes && (function == 0x03 || function == 0x06)) {
+            rec.ex.address = address;
+            rec.ex.operand = operand;
+        }
 
         if (station == 0) {
             if (function == 0x06 && sixBytes && address < 0xFFFF)
                 for (auto& [id, inst] : instruments) {
+                    if (refusesWrite(inst.mem)) {
+                        ++refused;
+                        rec.ex.refused = true;
+                        continue;
+                    }
                     inst.mem[address] = static_cast<std::uint8_t>(operand & 0xFF);
                     inst.mem[address + 1] = static_cast<std::uint8_t>(operand >> 8);
                 }
-            addNote(rec.ex, "broadcast");
+            addNote(rec.ex, rec.ex.refused ? "broadcast, refused where writing is not enabled" : "broadcast");
             return finishUnanswered(std::move(rec));
         }
         auto it = instruments.find(station);
@@ -490,7 +565,13 @@ struct Simulator::Impl {
                 exception = 3;
             else if (address > 0xFFFE)
                 exception = 2;
-            else {
+            else if (refusesWrite(mem)) {
+                // Settings are locked at the instrument: nothing is stored.
+                exception = 4;
+                ++refused;
+                rec.ex.refused = true;
+                addNote(rec.ex, "write refused: writing not enabled");
+            } else {
                 doWrite = true;
                 reply = p;
             }
@@ -597,6 +678,16 @@ struct Simulator::Impl {
         });
         outQueue.insert(pos, std::move(chunk));
         ++rec.pendingChunks;
+    }
+
+    // The adapter's echo belongs to no exchange and waits for nothing.
+    void queueEcho(TimePoint due, std::string bytes)
+    {
+        OutChunk chunk{due, nextChunkSeq++, std::move(bytes), 0};
+        auto pos = std::upper_bound(outQueue.begin(), outQueue.end(), chunk, [](const OutChunk& a, const OutChunk& b) {
+            return a.due < b.due || (a.due == b.due && a.seq < b.seq);
+        });
+        outQueue.insert(pos, std::move(chunk));
     }
 
     void pumpOutput(TimePoint now)
@@ -725,10 +816,13 @@ Simulator::Simulator(Options opts) : d(std::make_unique<Impl>())
         throw std::invalid_argument("varnsim: bad baud rate or framing");
     if (opts.checkByte && (*opts.checkByte < 0 || *opts.checkByte > 255))
         throw std::invalid_argument("varnsim: the check byte must be 0..255");
+    if (opts.writeEnable < 0 || opts.writeEnable > 255)
+        throw std::invalid_argument("varnsim: the write enable must be 0..255");
     d->opts = std::move(opts);
     d->charNs = *ct;
     d->pace = d->opts.pace;
     d->animating = d->opts.animate;
+    d->echo = d->opts.echo;
     if (d->opts.checkByte)
         d->checkByte = static_cast<std::uint8_t>(*d->opts.checkByte);
     if (!d->opts.logPath.empty()) {
@@ -760,7 +854,10 @@ void Simulator::addInstrument(int station, Family family)
     if (station < 1 || station > 255)
         throw std::invalid_argument("varnsim: station must be 1..255");
     std::lock_guard lock(d->mu);
-    d->instruments[station] = Impl::Instrument{family, defaultMemory(family, d->checkByte)};
+    Memory mem = defaultMemory(family, d->checkByte);
+    mem[varn::kRegWriteEnable] = static_cast<std::uint8_t>(d->opts.writeEnable);
+    mem[varn::kRegWriteEnable + 1] = 0;
+    d->instruments[station] = Impl::Instrument{family, std::move(mem)};
 }
 
 void Simulator::removeInstrument(int station)
@@ -867,6 +964,69 @@ void Simulator::resetOverlapCount()
     d->overlaps = 0;
 }
 
+int Simulator::refusedWrites() const
+{
+    std::lock_guard lock(d->mu);
+    return d->refused;
+}
+
+void Simulator::resetRefusedCount()
+{
+    std::lock_guard lock(d->mu);
+    d->refused = 0;
+}
+
+std::uint64_t Simulator::requestCount() const
+{
+    std::lock_guard lock(d->mu);
+    return d->requests;
+}
+
+void Simulator::poke(const Poke& p)
+{
+    std::lock_guard lock(d->mu);
+    if (p.station >= 0) {
+        applyPoke(d->instrument(p.station).mem, p);
+        return;
+    }
+    for (auto& [id, inst] : d->instruments)
+        applyPoke(inst.mem, p);
+}
+
+void Simulator::runScript(Script script)
+{
+    checkScript(script);
+    std::stable_sort(script.steps.begin(), script.steps.end(),
+                     [](const ScriptStep& a, const ScriptStep& b) { return a.at < b.at; });
+    {
+        std::lock_guard lock(d->mu);
+        d->script = std::move(script);
+        d->scriptStart = Clock::now();
+        d->scriptNext = 0;
+        d->scriptRound = 0;
+        d->scriptPlayed = 0;
+    }
+    d->wake();
+}
+
+void Simulator::stopScript()
+{
+    std::lock_guard lock(d->mu);
+    d->script.reset();
+}
+
+bool Simulator::scriptPlaying() const
+{
+    std::lock_guard lock(d->mu);
+    return d->script.has_value();
+}
+
+std::uint64_t Simulator::scriptStepsPlayed() const
+{
+    std::lock_guard lock(d->mu);
+    return d->scriptPlayed;
+}
+
 void Simulator::setPacing(bool on)
 {
     {
@@ -874,6 +1034,12 @@ void Simulator::setPacing(bool on)
         d->pace = on;
     }
     d->wake();
+}
+
+void Simulator::setEcho(bool on)
+{
+    std::lock_guard lock(d->mu);
+    d->echo = on;
 }
 
 void Simulator::setAnimate(bool on)

@@ -11,6 +11,7 @@
 
 #include "varnsim/families.h"
 #include "varnsim/frame.h"
+#include "varnsim/script.h"
 
 #include <chrono>
 #include <cstdint>
@@ -18,6 +19,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace varnsim {
@@ -60,12 +62,19 @@ struct Exchange {
     std::chrono::steady_clock::time_point replyAt{};   // the reply's last byte went out (requestAt if none)
     int station = -1;  // -1 when the frame could not be read
     int function = -1;
+    int address = -1;  // functions 03 and 06: the byte address of the request
+    int operand = -1;  // 03: the number of registers; 06: the value written
     std::string request{}; // the frame as received, CR LF included
     std::string reply{};   // every byte sent for it (echo, junk and pieces included)
     bool answered = false;
     bool pending = false; // its reply is still on its way
+    bool refused = false; // a write the strict instrument would not carry out
     std::string note{};   // why it was not answered, which faults hit it
 };
+
+// The register writes (function 06) among the exchanges, in order, as
+// (byte address, value) pairs: one station's, or every station's for -1.
+std::vector<std::pair<int, int>> writesOf(const std::vector<Exchange>& exchanges, int station = -1);
 
 struct Options {
     int baud = 9600;
@@ -75,6 +84,15 @@ struct Options {
     std::string logPath{};          // append one line per exchange
     std::string linkPath{};         // symlink to the pty, removed again at the end
     bool animate = false;         // present values move on while served
+    // Write enable (low byte of register 0x43E) of every instrument added:
+    // 1 lets the link write settings, anything else inhibits writing.
+    int writeEnable = 1;
+    // A strict instrument refuses every write (exception 04, nothing
+    // stored, counted in refusedWrites()) while its write enable is not 1;
+    // otherwise writes are carried out whatever the write enable says.
+    bool strict = false;
+    bool echo = false;            // the line sends every byte back at once, as many
+                                  // RS-485 adapters do, whether or not anyone answers
 };
 
 // Time one character takes on the line: (1 start + data + parity + stop bits) / baud.
@@ -92,9 +110,10 @@ public:
 
     const std::string& ptyPath() const;
 
-    // Station 1..255 with its family's default memory (an existing station is
-    // switched on afresh). Station 0 is the broadcast address: writes to it
-    // go to every instrument and are never answered.
+    // Station 1..255 with its family's default memory and the write enable
+    // of the options (an existing station is switched on afresh). Station 0
+    // is the broadcast address: writes to it go to every instrument and are
+    // never answered.
     void addInstrument(int station, Family family);
     void removeInstrument(int station);
 
@@ -115,12 +134,35 @@ public:
     // pending; false on time-out.
     bool waitForExchanges(std::size_t n, std::chrono::milliseconds timeout) const;
 
-    // Requests that arrived while an earlier reply was still outstanding.
+    // Requests that arrived while an earlier reply was still outstanding
+    // (not yet sent to its last byte): two exchanges on the line at once.
     int overlappingRequests() const;
     void resetOverlapCount();
 
+    // Writes a strict instrument refused because writing was not enabled.
+    int refusedWrites() const;
+    void resetRefusedCount();
+
+    // Every request since the start (also those the record has let go).
+    std::uint64_t requestCount() const;
+
+    // Changes memory at once: one station, or every instrument for -1.
+    // std::invalid_argument for an unknown station, std::out_of_range for
+    // bytes outside the memory.
+    void poke(const Poke& p);
+
+    // Plays a script from now on, replacing one that is playing; steps of
+    // a station that is not there are skipped. std::invalid_argument for a
+    // script checkScript() refuses.
+    void runScript(Script script);
+    void stopScript();
+    bool scriptPlaying() const;
+    // Steps played since runScript (every round counted).
+    std::uint64_t scriptStepsPlayed() const;
+
     void setPacing(bool on);
     void setAnimate(bool on);
+    void setEcho(bool on);
 
 private:
     struct Impl;

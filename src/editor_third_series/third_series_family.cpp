@@ -1,0 +1,101 @@
+#include "editor_third_series/third_series_family.h"
+
+#include "base/identity.h"
+#include "base/main_window.h"
+#include "editor_third_series/frmModeSetting_J8.h"
+#include "editor_third_series/settings_body_j8.h"
+#include "editor_third_series/value_checks_j8.h"
+
+namespace varn {
+
+namespace {
+
+class ThirdSeriesFamily : public SettingsFamily {
+public:
+    bool takesModelCode(int macTypeCode) const override { return macTypeCode == fModelCode(kTypeThirdSeries); }
+
+    SettingsForm* window() const override { return frmModeSetting_J8::instance(); }
+
+    void newSettings() override
+    {
+        frmModeSetting_J8* w = frmModeSetting_J8::showWindow();
+        w->mFuncModeSelect_0_Click();
+    }
+
+    std::int16_t loadImage(const SettingsImage& image, std::int16_t code) override
+    {
+        // Refused before anything is touched: no window is opened, and one
+        // that was open stays as it was.
+        if (!fImageLoadable_J8(image))
+            return code;
+        const std::int16_t r = fLoadSetting_J8(image, code);
+        if (r != 0)
+            // Stopped half-way: no half-loaded window stays, and no save
+            // question about it.
+            if (frmModeSetting_J8* w = frmModeSetting_J8::instance())
+                w->unloadSilently();
+        return r;
+    }
+
+    bool takesRefreshMode(std::int16_t mode) const override { return mode == 0; }
+    std::int16_t refreshModeAfterLoad() const override { return 0; }
+
+    void refresh(std::int16_t mode) override
+    {
+        if (mode != 0)
+            return;
+        if (frmModeSetting_J8* w = frmModeSetting_J8::instance())
+            w->fRefreshModeForm_J8();
+    }
+};
+
+} // namespace
+
+SettingsFamily& fThirdSeriesFamily()
+{
+    static ThirdSeriesFamily family;
+    return family;
+}
+
+// The refresh after a transfer. The unlock enabled every control of the
+// window; what the settings disable is disabled again in every panel (a
+// hidden panel shows its true state when a configuration brings it back),
+// the items and the tab that the configuration decides follow it, and the
+// diagrams are those of the configuration in force (channel B's by the
+// kind in force). No selection, byte or digit is written, and the settings
+// are not marked changed.
+void frmModeSetting_J8::fRefreshModeForm_J8()
+{
+    const bool changed = MdiState::bChange;
+    fLayoutDecimalPoint(nTimeRangeA_J8 == 0 ? 2 : 0, *lblTimerSettingA);
+    fLayoutDecimalPoint(nDotAdjB_J8, *lblCounterSettingB);
+    fLayoutDecimalPoint(nDotAdjB_F_J8, *lblCounterSettingB_F);
+    const struct {
+        DigitLabelEditor* row;
+        bool on;
+    } outputTimes[] = {
+        { lblHoldTimeA, fTimerOutputHasTime(nOutputModeA_J8) },
+        { lblHoldCounterB, fCounterOutputHasTime(nOutputModeB_J8) },
+        { lblHoldTime_T_Dual_0, nOutputMode_T_Dual_0_J8 != 0 },
+        { lblHoldTime_T_Dual_1, nOutputMode_T_Dual_1_J8 != 0 },
+        { lblHoldCounter_C_Dual_0, nOutputMode_C_Dual_0_J8 != 0 },
+        { lblHoldCounter_C_Dual_1, fCounterOutputHasTime(nOutputMode_C_Dual_1_J8) },
+    };
+    for (const auto& t : outputTimes)
+        for (int i = 0; i < DigitLabelEditor::kElements; ++i)
+            t.row->setElementEnabled(i, t.on);
+    // Greyed whatever the settings: the prescale's hundreds digit, the "0"
+    // in front of the whole-number set values, the items without a command.
+    lblMagnificationB->setElementEnabled(0, false);
+    lblMagnificationB_F->setElementEnabled(0, false);
+    for (DigitLabelEditor* d : { lblCounterSetting_C_Dual_0, lblCounterSetting_C_Dual_1, lblTimerSetting_T_Dual_0,
+             lblTimerSetting_T_Dual_1, lblCounterSettingA_Dual_F, lblCounterSettingB_Dual_F })
+        d->setElementEnabled(DigitLabelEditor::kSeparator, false);
+    mPLC->setEnabled(false);
+    mDefaultValue->setEnabled(false);
+    showConfigurationStates();
+    showConfigurationDiagrams();
+    MdiState::bChange = changed;
+}
+
+} // namespace varn
