@@ -30,12 +30,6 @@ protected:
 const QStringList kJ4Common { "Input Signal Width : 20 ms", "Decimal Point Position : ----", "Prescale Value : 01.000",
     "NPN / PNP Input Mode : NPN", "Key Protect Level : KP-1" };
 
-QStringList operator+(QStringList a, const QStringList& b)
-{
-    a << b;
-    return a;
-}
-
 } // namespace
 
 TEST_F(MonitorStart, ATimerShowsItsSettingsBesidePanelAAndOnePanel)

@@ -5,6 +5,7 @@
 #include "core/frmMDI.h"
 #include "base/identity.h"
 #include "base/shared_state.h"
+#include "editor_third_series/frmModeSetting_J8.h"
 #include "editor_timer_counter/frmModeSetting_J4.h"
 #include "editor_common/ImageControl.h"
 #include "link/link.h"
@@ -47,10 +48,17 @@ namespace {
 
 class MonitorWindow : public testsupport::WindowTest {
 protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        fRegisterMonitorWindow();
+    }
     void TearDown() override
     {
         if (frmMonitoring* m = frmMonitoring::instance())
             m->unload();
+        if (frmModeSetting_J8* w = frmModeSetting_J8::instance())
+            w->unloadSilently();
         flushDeletes();
         fSetLogNow(nullptr);
         sim.reset();
@@ -193,6 +201,29 @@ TEST_F(MonitorWindow, TheMonitorCommandHidesTheSettingsWindowAndReturnShowsItAga
     EXPECT_TRUE(mdi->Toolbar1->isVisible());
     EXPECT_EQ(StatusBar1().text(kPanelModel), QStringLiteral("QD-Pro620 / 820 / 920"));
     EXPECT_TRUE(ui->messages().isEmpty());
+}
+
+TEST_F(MonitorWindow, TheThirdSeriesWindowsMonitorCommandComesBackToIt)
+{
+    simulate(varnsim::Family::J8);
+    nMacTypeCode = 266;
+    frmModeSetting_J8* settings = frmModeSetting_J8::showWindow();
+    settings->mFuncModeSelect_Click(0);
+    frmMDI::bChange = false;
+    mdi->button(QStringLiteral("MonitorStart"))->trigger();
+    frmMonitoring* m = frmMonitoring::instance();
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(mdi->activeChild(), m);
+    EXPECT_FALSE(settings->isVisibleTo(mdi));
+    startAndPoll(m);
+    EXPECT_EQ(shownPicture(1, kLcdGroup), QStringLiteral("image_group_2"));
+    click(m->ImageStop);
+    click(m->ImageReturn);
+    flushDeletes();
+    EXPECT_EQ(mdi->activeChild(), settings);
+    EXPECT_TRUE(settings->isVisible());
+    EXPECT_TRUE(mdi->Toolbar1->isVisible());
+    EXPECT_TRUE(ui->messages().isEmpty()) << ui->texts().join(QLatin1Char('|')).toStdString();
 }
 
 TEST_F(MonitorWindow, AUserWatchesTimersAndCountersLiveLogsThemStopsAndReturns)
