@@ -15,6 +15,7 @@ using testsupport::flushDeletes;
 using testsupport::entries;
 using testsupport::enabledMap;
 using testsupport::shownDiagram;
+using testsupport::WindowDriver;
 
 namespace {
 
@@ -32,41 +33,46 @@ protected:
 TEST_F(CounterSet, DefaultsResetEveryPanelWhateverItsState)
 {
     frmModeSetting_J4* w = open(4);
+    const WindowDriver win(w);
     // Every panel away from its defaults.
-    w->cboCountInputMode_1st_J4->setListIndex(3);
-    w->cboOutputMode_1st_J4->setListIndex(10);
-    w->cboCountInputMode_2nd_J4->setListIndex(2);
-    w->cboOutputMode_2nd_J4->setListIndex(9);
-    w->cboCountInputMode_batch_J4->setListIndex(1);
-    w->cboOutputMode_batch_J4->setListIndex(5);
-    w->cboOutputMode_freq_J4->setListIndex(2);
-    w->cboSampleAvg_freq_J4->setListIndex(3);
-    w->cboDotAdj_Comm_J4->setListIndex(3);
-    w->cboInputMethod_Comm_J4->setListIndex(1);
-    w->cboKP_Comm_J4->setListIndex(4);
-    w->cboMaxFreq_Comm_J4->setListIndex(1);
-    w->cboSGWidth_Comm_J4->setListIndex(1);
-    for (DigitLabelEditor* row : { w->lblCounterSetting_1st_J4, w->lblCounterSetting_2nd_1_J4,
-             w->lblCounterSetting_2nd_2_J4, w->lblCounterSetting_batch_1_J4, w->lblCounterSetting_batch_2_J4,
-             w->lblCounterSetting_freq_1_J4, w->lblCounterSetting_freq_2_J4, w->lblAuto2ZeroTime_freq_J4,
-             w->lblDelay2StartTime_freq_J4, w->lblMagnification_Comm_J4, w->lblHoldCounter_2nd_1_J4 })
+    win.pickAt("cboCountInputMode_1st_J4", 3);
+    win.pickAt("cboOutputMode_1st_J4", 10);
+    win.pickAt("cboCountInputMode_2nd_J4", 2);
+    win.pickAt("cboOutputMode_2nd_J4", 9);
+    win.pickAt("cboCountInputMode_batch_J4", 1);
+    win.pickAt("cboOutputMode_batch_J4", 5);
+    win.pickAt("cboOutputMode_freq_J4", 2);
+    win.pickAt("cboSampleAvg_freq_J4", 3);
+    win.pickAt("cboDotAdj_Comm_J4", 3);
+    win.pickAt("cboInputMethod_Comm_J4", 1);
+    win.pickAt("cboKP_Comm_J4", 4);
+    win.pickAt("cboMaxFreq_Comm_J4", 1);
+    win.pickAt("cboSGWidth_Comm_J4", 1);
+    for (DigitLabelEditor* row : { win.row("lblCounterSetting_1st_J4"), win.row("lblCounterSetting_2nd_1_J4"),
+             win.row("lblCounterSetting_2nd_2_J4"), win.row("lblCounterSetting_batch_1_J4"),
+             win.row("lblCounterSetting_batch_2_J4"), win.row("lblCounterSetting_freq_1_J4"),
+             win.row("lblCounterSetting_freq_2_J4"), win.row("lblAuto2ZeroTime_freq_J4"),
+             win.row("lblDelay2StartTime_freq_J4"), win.row("lblMagnification_Comm_J4"),
+             win.row("lblHoldCounter_2nd_1_J4") })
         row->setValue(QStringLiteral("123456"));
     frmMDI::bChange = false;
 
-    w->SetDefaults_J4();
+    w->picMode_J4->SetDefaults_J4();
 
-    for (platform::ListBox* l : { w->cboCountInputMode_1st_J4, w->cboOutputMode_1st_J4, w->cboCountInputMode_2nd_J4,
-             w->cboOutputMode_2nd_J4, w->cboCountInputMode_batch_J4, w->cboOutputMode_batch_J4,
-             w->cboOutputMode_freq_J4, w->cboSampleAvg_freq_J4, w->cboDotAdj_Comm_J4, w->cboInputMethod_Comm_J4,
-             w->cboKP_Comm_J4, w->cboMaxFreq_Comm_J4, w->cboSGWidth_Comm_J4 })
+    for (platform::ListBox* l :
+        { win.list("cboCountInputMode_1st_J4"), win.list("cboOutputMode_1st_J4"), win.list("cboCountInputMode_2nd_J4"),
+            win.list("cboOutputMode_2nd_J4"), win.list("cboCountInputMode_batch_J4"),
+            win.list("cboOutputMode_batch_J4"), win.list("cboOutputMode_freq_J4"), win.list("cboSampleAvg_freq_J4"),
+            win.list("cboDotAdj_Comm_J4"), win.list("cboInputMethod_Comm_J4"), win.list("cboKP_Comm_J4"),
+            win.list("cboMaxFreq_Comm_J4"), win.list("cboSGWidth_Comm_J4") })
         EXPECT_EQ(l->listIndex(), 0) << l->objectName().toStdString();
     for (std::uint8_t b : { nCountInputMode_1st_J4, nOutputMode_1st_J4, nCountInputMode_2nd_J4, nOutputMode_2nd_J4,
              nCountInputMode_batch_J4, nOutputMode_batch_J4, nOutputMode_freq_J4, nSampleAvg_freq_J4, nDotAdj_J4,
              nInputMethod_J4, nKPLevel_J4, nMaxFreq_J4, nSGWidth_J4 })
         EXPECT_EQ(b, 0);
     // Leaving the Up/Down inputs took codes 8..11 off the output lists.
-    EXPECT_EQ(entries(w->cboOutputMode_1st_J4), kShortOutputs);
-    EXPECT_EQ(entries(w->cboOutputMode_2nd_J4), kShortOutputs);
+    EXPECT_EQ(win.entries("cboOutputMode_1st_J4"), kShortOutputs);
+    EXPECT_EQ(win.entries("cboOutputMode_2nd_J4"), kShortOutputs);
     EXPECT_TRUE(frmMDI::bChange);
 
     const struct {
@@ -78,21 +84,23 @@ TEST_F(CounterSet, DefaultsResetEveryPanelWhateverItsState)
         const char* enabled;
     } rows[] = {
         // Set values: a greyed, not bold "0" in front of six digits.
-        { w->lblCounterSetting_1st_J4, "000000", "0", false, DigitLabelEditor::kOrderNoFraction, "eeeeee-" },
-        { w->lblCounterSetting_2nd_1_J4, "000000", "0", false, DigitLabelEditor::kOrderNoFraction, "eeeeee-" },
-        { w->lblCounterSetting_2nd_2_J4, "000000", "0", false, DigitLabelEditor::kOrderNoFraction, "eeeeee-" },
-        { w->lblCounterSetting_batch_1_J4, "000000", "0", false, DigitLabelEditor::kOrderNoFraction, "eeeeee-" },
-        { w->lblCounterSetting_batch_2_J4, "000000", "0", false, DigitLabelEditor::kOrderNoFraction, "eeeeee-" },
-        { w->lblCounterSetting_freq_1_J4, "000000", "0", false, DigitLabelEditor::kOrderNoFraction, "eeeeee-" },
-        { w->lblCounterSetting_freq_2_J4, "000000", "0", false, DigitLabelEditor::kOrderNoFraction, "eeeeee-" },
+        { win.row("lblCounterSetting_1st_J4"), "000000", "0", false, DigitLabelEditor::kOrderNoFraction, "eeeeee-" },
+        { win.row("lblCounterSetting_2nd_1_J4"), "000000", "0", false, DigitLabelEditor::kOrderNoFraction, "eeeeee-" },
+        { win.row("lblCounterSetting_2nd_2_J4"), "000000", "0", false, DigitLabelEditor::kOrderNoFraction, "eeeeee-" },
+        { win.row("lblCounterSetting_batch_1_J4"), "000000", "0", false, DigitLabelEditor::kOrderNoFraction,
+            "eeeeee-" },
+        { win.row("lblCounterSetting_batch_2_J4"), "000000", "0", false, DigitLabelEditor::kOrderNoFraction,
+            "eeeeee-" },
+        { win.row("lblCounterSetting_freq_1_J4"), "000000", "0", false, DigitLabelEditor::kOrderNoFraction, "eeeeee-" },
+        { win.row("lblCounterSetting_freq_2_J4"), "000000", "0", false, DigitLabelEditor::kOrderNoFraction, "eeeeee-" },
         // Output times: only output 1 of the 2-stage counter is in use.
-        { w->lblHoldCounter_1st_J4, "000000", ".", true, DigitLabelEditor::kOrderThreeDecimals, "-------" },
-        { w->lblHoldCounter_2nd_1_J4, "000000", ".", true, DigitLabelEditor::kOrderThreeDecimals, "eeeeeee" },
-        { w->lblHoldCounter_2nd_2_J4, "000000", ".", true, DigitLabelEditor::kOrderThreeDecimals, "-------" },
-        { w->lblHoldCounter_batch_J4, "000000", ".", true, DigitLabelEditor::kOrderThreeDecimals, "-------" },
-        { w->lblAuto2ZeroTime_freq_J4, "009999", ".", true, DigitLabelEditor::kOrderTwoDecimals, "--eeeee" },
-        { w->lblDelay2StartTime_freq_J4, "000000", ".", true, DigitLabelEditor::kOrderTwoDecimals, "--eeeee" },
-        { w->lblMagnification_Comm_J4, "001000", ".", true, DigitLabelEditor::kOrderThreeDecimals, "eeeeeee" },
+        { win.row("lblHoldCounter_1st_J4"), "000000", ".", true, DigitLabelEditor::kOrderThreeDecimals, "-------" },
+        { win.row("lblHoldCounter_2nd_1_J4"), "000000", ".", true, DigitLabelEditor::kOrderThreeDecimals, "eeeeeee" },
+        { win.row("lblHoldCounter_2nd_2_J4"), "000000", ".", true, DigitLabelEditor::kOrderThreeDecimals, "-------" },
+        { win.row("lblHoldCounter_batch_J4"), "000000", ".", true, DigitLabelEditor::kOrderThreeDecimals, "-------" },
+        { win.row("lblAuto2ZeroTime_freq_J4"), "009999", ".", true, DigitLabelEditor::kOrderTwoDecimals, "--eeeee" },
+        { win.row("lblDelay2StartTime_freq_J4"), "000000", ".", true, DigitLabelEditor::kOrderTwoDecimals, "--eeeee" },
+        { win.row("lblMagnification_Comm_J4"), "001000", ".", true, DigitLabelEditor::kOrderThreeDecimals, "eeeeeee" },
     };
     for (const auto& r : rows) {
         const std::string name = r.row->objectName().toStdString();
@@ -111,30 +119,32 @@ TEST_F(CounterSet, UpDownInputsOfferTheOutputCodesFromEightOn)
 {
     for (int function : { 3, 4 }) {
         frmModeSetting_J4* w = open(function);
+        const WindowDriver win(w);
         const bool first = function == 3;
-        platform::ListBox* input = first ? w->cboCountInputMode_1st_J4 : w->cboCountInputMode_2nd_J4;
-        platform::ListBox* output = first ? w->cboOutputMode_1st_J4 : w->cboOutputMode_2nd_J4;
+        const QString input = first ? "cboCountInputMode_1st_J4" : "cboCountInputMode_2nd_J4";
+        const QString output = first ? "cboOutputMode_1st_J4" : "cboOutputMode_2nd_J4";
         std::uint8_t& inputByte = first ? nCountInputMode_1st_J4 : nCountInputMode_2nd_J4;
         std::uint8_t& outputByte = first ? nOutputMode_1st_J4 : nOutputMode_2nd_J4;
-        DigitLabelEditor* setValue = first ? w->lblCounterSetting_1st_J4 : w->lblCounterSetting_2nd_1_J4;
+        DigitLabelEditor* setValue
+            = first ? win.row("lblCounterSetting_1st_J4") : win.row("lblCounterSetting_2nd_1_J4");
 
-        input->setListIndex(1);
-        output->setListIndex(5);
+        win.pick(input, "1 : Down");
+        win.pick(output, "5 : P");
         frmMDI::bChange = false;
-        input->setListIndex(2);
-        EXPECT_EQ(entries(output), kLongOutputs) << function;
-        EXPECT_EQ(output->listIndex(), 5) << function;
+        win.pick(input, "2 : Up / Down  A");
+        EXPECT_EQ(win.entries(output), kLongOutputs) << function;
+        EXPECT_EQ(win.list(output)->listIndex(), 5) << function;
         EXPECT_EQ(inputByte, 2) << function;
         EXPECT_TRUE(frmMDI::bChange) << function;
 
-        input->setListIndex(3);
-        EXPECT_EQ(output->listCount(), 12) << "no second set of Up/Down codes";
-        output->setListIndex(10);
+        win.pick(input, "3 : Up / Down  B");
+        EXPECT_EQ(win.list(output)->listCount(), 12) << "no second set of Up/Down codes";
+        win.pick(output, "10 : L");
         EXPECT_EQ(shownDiagram(w->Image_Output_A), QStringLiteral("620/image_0_2_A_1")) << function;
         setValue->setValue(QStringLiteral("-12345"));
-        input->setListIndex(0);
-        EXPECT_EQ(entries(output), kShortOutputs) << function;
-        EXPECT_EQ(output->listIndex(), 7) << function;
+        win.pick(input, "0 : Up");
+        EXPECT_EQ(win.entries(output), kShortOutputs) << function;
+        EXPECT_EQ(win.list(output)->listIndex(), 7) << function;
         EXPECT_EQ(outputByte, 7) << function;
         EXPECT_EQ(inputByte, 0) << function;
         EXPECT_EQ(setValue->value(), QStringLiteral("000000")) << "a negative value goes with the sign digit";
@@ -146,12 +156,13 @@ TEST_F(CounterSet, UpDownInputsOfferTheOutputCodesFromEightOn)
 
     // The 1-stage input handler does nothing at all for the entry shown.
     frmModeSetting_J4* w = open(3);
-    w->cboCountInputMode_1st_J4->setListIndex(2);
+    const WindowDriver win(w);
+    win.pickAt("cboCountInputMode_1st_J4", 2);
     frmMDI::bChange = false;
     nCountInputMode_1st_J4 = 2;
-    w->cboCountInputMode_1st_J4_Click();
+    w->picMode_J4->cboCountInputMode_1st_J4_Click();
     EXPECT_FALSE(frmMDI::bChange);
-    EXPECT_EQ(w->cboOutputMode_1st_J4->listCount(), 12);
+    EXPECT_EQ(win.list("cboOutputMode_1st_J4")->listCount(), 12);
 }
 
 // Which output codes use an output time: the row is editable (000.500 when
@@ -186,34 +197,35 @@ TEST_F(CounterSet, OutputModesEnableOrClearTheOutputTimes)
     };
     for (const auto& c : cases) {
         frmModeSetting_J4* w = open(c.function);
+        const WindowDriver win(w);
         const std::string what
             = std::to_string(c.function) + " input " + std::to_string(c.input) + " output " + std::to_string(c.output);
-        platform::ListBox* input = c.function == 4 ? w->cboCountInputMode_2nd_J4
-            : c.function == 3                      ? w->cboCountInputMode_1st_J4
-                                                   : w->cboCountInputMode_batch_J4;
-        platform::ListBox* output = c.function == 4 ? w->cboOutputMode_2nd_J4
-            : c.function == 3                       ? w->cboOutputMode_1st_J4
-                                                    : w->cboOutputMode_batch_J4;
-        DigitLabelEditor* time = c.function == 4 ? w->lblHoldCounter_2nd_2_J4
-            : c.function == 3                    ? w->lblHoldCounter_1st_J4
-                                                 : w->lblHoldCounter_batch_J4;
-        QLabel* label = c.function == 4 ? w->lblOutputTime2_2nd_J4
-            : c.function == 3           ? w->lblOutputTime_J4_1st
-                                        : w->lblOutputTime_batch_J4;
-        input->setListIndex(c.input);
+        const QString input = c.function == 4 ? "cboCountInputMode_2nd_J4"
+            : c.function == 3                 ? "cboCountInputMode_1st_J4"
+                                              : "cboCountInputMode_batch_J4";
+        const QString output = c.function == 4 ? "cboOutputMode_2nd_J4"
+            : c.function == 3                  ? "cboOutputMode_1st_J4"
+                                               : "cboOutputMode_batch_J4";
+        DigitLabelEditor* time = c.function == 4 ? win.row("lblHoldCounter_2nd_2_J4")
+            : c.function == 3                    ? win.row("lblHoldCounter_1st_J4")
+                                                 : win.row("lblHoldCounter_batch_J4");
+        QLabel* label = c.function == 4 ? win.label("lblOutputTime2_2nd_J4")
+            : c.function == 3           ? win.label("lblOutputTime_J4_1st")
+                                        : win.label("lblOutputTime_batch_J4");
+        win.pickAt(input, c.input);
         // Start from another output, then the given digits.
-        output->setListIndex(c.output == 0 ? 1 : 0);
-        for (DigitLabelEditor* t : { time, w->lblHoldCounter_2nd_1_J4 })
+        win.pickAt(output, c.output == 0 ? 1 : 0);
+        for (DigitLabelEditor* t : { time, win.row("lblHoldCounter_2nd_1_J4") })
             t->setValue(QString::fromLatin1(c.before));
 
-        output->setListIndex(c.output);
+        win.pickAt(output, c.output);
         EXPECT_EQ(time->value(), QString::fromLatin1(c.time)) << what;
         EXPECT_EQ(enabledMap(time), c.timeEnabled ? QStringLiteral("eeeeeee") : QStringLiteral("-------")) << what;
         EXPECT_EQ(label->isEnabled(), c.timeEnabled) << what;
         if (c.function == 4) {
-            EXPECT_EQ(w->lblHoldCounter_2nd_1_J4->value(), QString::fromLatin1(c.time1)) << what;
-            EXPECT_EQ(w->lblHoldCounter_2nd_1_J4->isElementEnabled(3), c.time1Enabled) << what;
-            EXPECT_EQ(w->lblOutputTime1_2nd_J4->isEnabled(), c.time1Enabled) << what;
+            EXPECT_EQ(win.row("lblHoldCounter_2nd_1_J4")->value(), QString::fromLatin1(c.time1)) << what;
+            EXPECT_EQ(win.row("lblHoldCounter_2nd_1_J4")->isElementEnabled(3), c.time1Enabled) << what;
+            EXPECT_EQ(win.label("lblOutputTime1_2nd_J4")->isEnabled(), c.time1Enabled) << what;
         }
         w->unloadSilently();
         flushDeletes();
@@ -223,61 +235,63 @@ TEST_F(CounterSet, OutputModesEnableOrClearTheOutputTimes)
 TEST_F(CounterSet, ANegativeSetValueLastsOnlyWhileTheOutputCodeIsEightOrMore)
 {
     frmModeSetting_J4* w = open(4);
-    w->cboCountInputMode_2nd_J4->setListIndex(2);
-    w->cboOutputMode_2nd_J4->setListIndex(8);
-    w->lblCounterSetting_2nd_1_J4->setValue(QStringLiteral("-00012"));
-    w->lblCounterSetting_2nd_2_J4->setValue(QStringLiteral("-99999"));
-    w->cboOutputMode_2nd_J4->setListIndex(10);
-    EXPECT_EQ(w->lblCounterSetting_2nd_1_J4->value(), QStringLiteral("-00012"));
-    EXPECT_EQ(w->lblCounterSetting_2nd_2_J4->value(), QStringLiteral("-99999"));
-    w->cboOutputMode_2nd_J4->setListIndex(3);
-    EXPECT_EQ(w->lblCounterSetting_2nd_1_J4->value(), QStringLiteral("000000"));
-    EXPECT_EQ(w->lblCounterSetting_2nd_2_J4->value(), QStringLiteral("000000"));
+    const WindowDriver win(w);
+    win.pickAt("cboCountInputMode_2nd_J4", 2);
+    win.pickAt("cboOutputMode_2nd_J4", 8);
+    win.row("lblCounterSetting_2nd_1_J4")->setValue(QStringLiteral("-00012"));
+    win.row("lblCounterSetting_2nd_2_J4")->setValue(QStringLiteral("-99999"));
+    win.pickAt("cboOutputMode_2nd_J4", 10);
+    EXPECT_EQ(win.row("lblCounterSetting_2nd_1_J4")->value(), QStringLiteral("-00012"));
+    EXPECT_EQ(win.row("lblCounterSetting_2nd_2_J4")->value(), QStringLiteral("-99999"));
+    win.pickAt("cboOutputMode_2nd_J4", 3);
+    EXPECT_EQ(win.row("lblCounterSetting_2nd_1_J4")->value(), QStringLiteral("000000"));
+    EXPECT_EQ(win.row("lblCounterSetting_2nd_2_J4")->value(), QStringLiteral("000000"));
 
     // The batch value is no signed set value and keeps its digits.
     w->mFuncModeSelect_Click(6);
-    w->cboCountInputMode_batch_J4->setListIndex(2);
-    w->cboOutputMode_batch_J4->setListIndex(9);
-    w->lblCounterSetting_batch_1_J4->setValue(QStringLiteral("-00500"));
-    w->lblCounterSetting_batch_2_J4->setValue(QStringLiteral("000700"));
-    w->cboOutputMode_batch_J4->setListIndex(2);
-    EXPECT_EQ(w->lblCounterSetting_batch_1_J4->value(), QStringLiteral("000000"));
-    EXPECT_EQ(w->lblCounterSetting_batch_2_J4->value(), QStringLiteral("000700"));
+    win.pickAt("cboCountInputMode_batch_J4", 2);
+    win.pickAt("cboOutputMode_batch_J4", 9);
+    win.row("lblCounterSetting_batch_1_J4")->setValue(QStringLiteral("-00500"));
+    win.row("lblCounterSetting_batch_2_J4")->setValue(QStringLiteral("000700"));
+    win.pickAt("cboOutputMode_batch_J4", 2);
+    EXPECT_EQ(win.row("lblCounterSetting_batch_1_J4")->value(), QStringLiteral("000000"));
+    EXPECT_EQ(win.row("lblCounterSetting_batch_2_J4")->value(), QStringLiteral("000700"));
 }
 
 TEST_F(CounterSet, TheDualCounterSwitchesBetweenAddAndSub)
 {
     frmModeSetting_J4* w = open(7);
+    const WindowDriver win(w);
     w->Image_Output_A->clearPicture();
 
-    w->cboCountInputMode_batch_J4->setListIndex(1);
-    EXPECT_EQ(entries(w->cboOutputMode_batch_J4), (QStringList { "0 : K-2", "1 : D", "2 : L", "3 : H" }));
-    EXPECT_EQ(w->cboOutputMode_batch_J4->listIndex(), 0);
+    win.pickAt("cboCountInputMode_batch_J4", 1);
+    EXPECT_EQ(win.entries("cboOutputMode_batch_J4"), (QStringList { "0 : K-2", "1 : D", "2 : L", "3 : H" }));
+    EXPECT_EQ(win.list("cboOutputMode_batch_J4")->listIndex(), 0);
     EXPECT_EQ(nCountInputMode_batch_J4, 1);
     EXPECT_EQ(nOutputMode_batch_J4, 8);
-    EXPECT_EQ(w->lblHoldCounter_batch_J4->value(), QStringLiteral("000500"));
-    EXPECT_EQ(enabledMap(w->lblHoldCounter_batch_J4), QStringLiteral("eeeeeee"));
+    EXPECT_EQ(win.row("lblHoldCounter_batch_J4")->value(), QStringLiteral("000500"));
+    EXPECT_EQ(enabledMap(win.row("lblHoldCounter_batch_J4")), QStringLiteral("eeeeeee"));
     EXPECT_TRUE(frmMDI::bChange);
     EXPECT_EQ(shownDiagram(w->Image_Output_A), QStringLiteral("620/image_3_0_0_1"));
 
-    w->cboOutputMode_batch_J4->setListIndex(1);
+    win.pickAt("cboOutputMode_batch_J4", 1);
     EXPECT_EQ(nOutputMode_batch_J4, 9);
-    EXPECT_EQ(w->lblHoldCounter_batch_J4->value(), QStringLiteral("000000"));
-    EXPECT_FALSE(w->lblOutputTime_batch_J4->isEnabled());
+    EXPECT_EQ(win.row("lblHoldCounter_batch_J4")->value(), QStringLiteral("000000"));
+    EXPECT_FALSE(win.label("lblOutputTime_batch_J4")->isEnabled());
 
     // The entry shown, chosen again: the code stays 9, nothing to mark.
     frmMDI::bChange = false;
-    w->cboOutputMode_batch_J4_Click();
+    w->picMode_J4->cboOutputMode_batch_J4_Click();
     EXPECT_EQ(nOutputMode_batch_J4, 9);
     EXPECT_FALSE(frmMDI::bChange);
 
-    w->cboCountInputMode_batch_J4->setListIndex(0);
-    EXPECT_EQ(w->cboOutputMode_batch_J4->listCount(), 12);
-    EXPECT_EQ(w->cboOutputMode_batch_J4->list(11), QStringLiteral("11 : H "));
-    EXPECT_EQ(w->cboOutputMode_batch_J4->listIndex(), 0);
+    win.pickAt("cboCountInputMode_batch_J4", 0);
+    EXPECT_EQ(win.list("cboOutputMode_batch_J4")->listCount(), 12);
+    EXPECT_EQ(win.list("cboOutputMode_batch_J4")->list(11), QStringLiteral("11 : H "));
+    EXPECT_EQ(win.list("cboOutputMode_batch_J4")->listIndex(), 0);
     EXPECT_EQ(nCountInputMode_batch_J4, 0);
     EXPECT_EQ(nOutputMode_batch_J4, 0);
-    EXPECT_EQ(enabledMap(w->lblHoldCounter_batch_J4), QStringLiteral("-------"));
+    EXPECT_EQ(enabledMap(win.row("lblHoldCounter_batch_J4")), QStringLiteral("-------"));
 }
 
 TEST_F(CounterSet, TheDecimalPointLaysOutTheSetValuesOfTheCurrentFunction)
@@ -296,13 +310,15 @@ TEST_F(CounterSet, TheDecimalPointLaysOutTheSetValuesOfTheCurrentFunction)
     for (const auto& c : cases) {
         nMacTypeCode = 778;
         frmModeSetting_J4* w = frmModeSetting_J4::showWindow();
+        const WindowDriver win(w);
         if (c.function > 0)
             w->mFuncModeSelect_Click(c.function);
-        w->cboDotAdj_Comm_J4->setListIndex(2);
+        win.pickAt("cboDotAdj_Comm_J4", 2);
         EXPECT_EQ(nDotAdj_J4, 2);
-        for (DigitLabelEditor* row : { w->lblCounterSetting_1st_J4, w->lblCounterSetting_2nd_1_J4,
-                 w->lblCounterSetting_2nd_2_J4, w->lblCounterSetting_batch_1_J4, w->lblCounterSetting_batch_2_J4,
-                 w->lblCounterSetting_freq_1_J4, w->lblCounterSetting_freq_2_J4 }) {
+        for (DigitLabelEditor* row : { win.row("lblCounterSetting_1st_J4"), win.row("lblCounterSetting_2nd_1_J4"),
+                 win.row("lblCounterSetting_2nd_2_J4"), win.row("lblCounterSetting_batch_1_J4"),
+                 win.row("lblCounterSetting_batch_2_J4"), win.row("lblCounterSetting_freq_1_J4"),
+                 win.row("lblCounterSetting_freq_2_J4") }) {
             const bool expected = std::find_if(c.laidOut.begin(), c.laidOut.end(), [row](const char* n) {
                 return row->objectName() == QLatin1String(n);
             }) != c.laidOut.end();
@@ -320,23 +336,24 @@ TEST_F(CounterSet, TheDecimalPointLaysOutTheSetValuesOfTheCurrentFunction)
 TEST_F(CounterSet, OtherListsStoreTheirPositionAndMarkOnlyAChange)
 {
     frmModeSetting_J4* w = open(8);
+    const WindowDriver win(w);
     const struct {
-        platform::ListBox* list;
+        const char* list;
         std::function<void()> handler;
         const std::uint8_t* byte;
         int position;
     } lists[] = {
-        { w->cboInputMethod_Comm_J4, [w] { w->cboInputMethod_Comm_J4_Click(); }, &nInputMethod_J4, 1 },
-        { w->cboKP_Comm_J4, [w] { w->cboKP_Comm_J4_Click(); }, &nKPLevel_J4, 4 },
-        { w->cboMaxFreq_Comm_J4, [w] { w->cboMaxFreq_Comm_J4_Click(); }, &nMaxFreq_J4, 1 },
-        { w->cboSGWidth_Comm_J4, [w] { w->cboSGWidth_Comm_J4_Click(); }, &nSGWidth_J4, 1 },
-        { w->cboSampleAvg_freq_J4, [w] { w->cboSampleAvg_freq_J4_Click(); }, &nSampleAvg_freq_J4, 3 },
-        { w->cboOutputMode_freq_J4, [w] { w->cboOutputMode_freq_J4_Click(); }, &nOutputMode_freq_J4, 1 },
+        { "cboInputMethod_Comm_J4", [w] { w->picMode_J4->cboInputMethod_Comm_J4_Click(); }, &nInputMethod_J4, 1 },
+        { "cboKP_Comm_J4", [w] { w->picMode_J4->cboKP_Comm_J4_Click(); }, &nKPLevel_J4, 4 },
+        { "cboMaxFreq_Comm_J4", [w] { w->picMode_J4->cboMaxFreq_Comm_J4_Click(); }, &nMaxFreq_J4, 1 },
+        { "cboSGWidth_Comm_J4", [w] { w->picMode_J4->cboSGWidth_Comm_J4_Click(); }, &nSGWidth_J4, 1 },
+        { "cboSampleAvg_freq_J4", [w] { w->picMode_J4->cboSampleAvg_freq_J4_Click(); }, &nSampleAvg_freq_J4, 3 },
+        { "cboOutputMode_freq_J4", [w] { w->picMode_J4->cboOutputMode_freq_J4_Click(); }, &nOutputMode_freq_J4, 1 },
     };
     for (const auto& l : lists) {
-        const std::string name = l.list->objectName().toStdString();
+        const std::string name = l.list;
         frmMDI::bChange = false;
-        l.list->setListIndex(l.position);
+        win.pickAt(l.list, l.position);
         EXPECT_EQ(*l.byte, l.position) << name;
         EXPECT_TRUE(frmMDI::bChange) << name;
         frmMDI::bChange = false;
@@ -350,8 +367,8 @@ TEST_F(CounterSet, OtherListsStoreTheirPositionAndMarkOnlyAChange)
     // mark; the byte and the output list stay.
     w->mFuncModeSelect_Click(3);
     frmMDI::bChange = false;
-    w->cboCountInputMode_batch_J4->setListIndex(2);
+    win.pickAt("cboCountInputMode_batch_J4", 2);
     EXPECT_TRUE(frmMDI::bChange);
     EXPECT_EQ(nCountInputMode_batch_J4, 0);
-    EXPECT_EQ(w->cboOutputMode_batch_J4->listCount(), 8);
+    EXPECT_EQ(win.list("cboOutputMode_batch_J4")->listCount(), 8);
 }

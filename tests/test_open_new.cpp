@@ -109,9 +109,9 @@ TEST_F(OpenTest, GoodFilesOpenInTheTimerCounterWindowWithTheirFamilysFunctions)
         EXPECT_FALSE(frmMDI::bChange);
         for (int i = 0; i < 9; ++i)
             EXPECT_EQ(w->mFuncModeSelect[i]->isVisible(), i < 3 ? c.timerItems : c.counterItems) << c.head << i;
-        for (int b : { 4, 7, 9, 11 })
-            EXPECT_TRUE(mdi->button(b)->isVisible()) << b;
-        EXPECT_FALSE(mdi->button(12)->isVisible());
+        for (ToolKey key : { ToolKey::Save, ToolKey::Download, ToolKey::MonitorStart, ToolKey::KP })
+            EXPECT_TRUE(mdi->toolButton(key)->isVisible()) << fToolKeyName(key).toStdString();
+        EXPECT_FALSE(mdi->toolButton(ToolKey::PowerSaving)->isVisible());
         w->unloadSilently();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

@@ -6,6 +6,7 @@
 #include "platform/strings.h"
 #include "resources/diagrams/diagram.h"
 #include "support/diagram_names.h"
+#include "support/window_driver.h"
 #include "support/window_test.h"
 
 #include <QImage>
@@ -71,6 +72,7 @@ protected:
 TEST_F(DiagramsOfTheTimerCounterWindow, EveryNameTheWindowShowsIsDrawnAndNoOther)
 {
     w = openWindow(1034);
+    const testsupport::WindowDriver win(w);
     for (int f = 0; f <= 8; ++f) {
         w->mFuncModeSelect_Click(f);
         note("function", f);
@@ -78,26 +80,26 @@ TEST_F(DiagramsOfTheTimerCounterWindow, EveryNameTheWindowShowsIsDrawnAndNoOther
         case 0:
             for (const char* hold : { "000000", "000100" }) {
                 for (int mode = 0; mode <= 9; ++mode) {
-                    w->lblHoldTime_A_J2->setValue(QString::fromLatin1(hold));
-                    w->cboOutputMode_A_J2->setListIndex(mode);
-                    w->cboOutputMode_A_J2_Click();
+                    win.row("lblHoldTime_A_J2")->setValue(QString::fromLatin1(hold));
+                    win.list("cboOutputMode_A_J2")->setListIndex(mode);
+                    w->picMode_J2->cboOutputMode_A_J2_Click();
                     note("output mode", mode);
                 }
             }
             break;
-        case 1: everyEntry(w->cboOutputMode_B_J2, "start mode"); break;
-        case 2: everyEntry(w->cboOutputMode_C_J2, "output mode"); break;
+        case 1: everyEntry(win.list("cboOutputMode_B_J2"), "start mode"); break;
+        case 2: everyEntry(win.list("cboOutputMode_C_J2"), "output mode"); break;
         case 3:
         case 4:
         case 5:
         case 6:
         case 7: {
-            platform::ListBox* input = f == 4 ? w->cboCountInputMode_2nd_J4
-                : f >= 6                      ? w->cboCountInputMode_batch_J4
-                                              : w->cboCountInputMode_1st_J4;
-            platform::ListBox* output = f == 4 ? w->cboOutputMode_2nd_J4
-                : f >= 6                       ? w->cboOutputMode_batch_J4
-                                               : w->cboOutputMode_1st_J4;
+            platform::ListBox* input = win.list(f == 4 ? "cboCountInputMode_2nd_J4"
+                    : f >= 6                     ? "cboCountInputMode_batch_J4"
+                                                 : "cboCountInputMode_1st_J4");
+            platform::ListBox* output = win.list(f == 4 ? "cboOutputMode_2nd_J4"
+                    : f >= 6                      ? "cboOutputMode_batch_J4"
+                                                  : "cboOutputMode_1st_J4");
             for (int i = 0; i < input->listCount(); ++i) {
                 input->setListIndex(i);
                 note("input mode", i);
@@ -105,7 +107,7 @@ TEST_F(DiagramsOfTheTimerCounterWindow, EveryNameTheWindowShowsIsDrawnAndNoOther
             }
             break;
         }
-        case 8: everyEntry(w->cboOutputMode_freq_J4, "output mode"); break;
+        case 8: everyEntry(win.list("cboOutputMode_freq_J4"), "output mode"); break;
         }
     }
 
@@ -119,8 +121,9 @@ TEST_F(DiagramsOfTheTimerCounterWindow, EveryNameTheWindowShowsIsDrawnAndNoOther
     std::cout << "timer diagrams: " << timers.size() << ", counter diagrams: " << counters.size() << std::endl;
 }
 
-// The third-series window is not built yet: its names come from the naming
-// rules alone.
+// Every name the third series' naming rules can make is drawn, the window's
+// own list of names included (the counter pair's sub-type 2 names, which the
+// window shows only while it sets that configuration up, are drawn too).
 TEST(OutputDiagrams, EveryThirdSeriesNameIsDrawn)
 {
     const QStringList names = thirdSeriesDiagramNames();

@@ -15,6 +15,7 @@
 using namespace varn;
 using testsupport::flushDeletes;
 using testsupport::enabledMap;
+using testsupport::WindowDriver;
 
 namespace {
 
@@ -57,25 +58,26 @@ TEST_F(Refresh, AfterTheUnlockEachCounterFunctionGetsItsStatesBack)
 {
     const struct {
         int function;
-        DigitLabelEditor* (*setValue)(frmModeSetting_J4*);
-        DigitLabelEditor* (*unusedTime)(frmModeSetting_J4*); // an output time output "0 : N" leaves unused
+        const char* setValue;
+        const char* unusedTime; // an output time output "0 : N" leaves unused
         bool channelB;
     } cases[] = {
-        { 3, [](frmModeSetting_J4* w) { return w->lblCounterSetting_1st_J4; },
-            [](frmModeSetting_J4* w) { return w->lblHoldCounter_1st_J4; }, false },
-        { 4, [](frmModeSetting_J4* w) { return w->lblCounterSetting_2nd_2_J4; },
-            [](frmModeSetting_J4* w) { return w->lblHoldCounter_2nd_2_J4; }, false },
-        { 5, [](frmModeSetting_J4* w) { return w->lblCounterSetting_1st_J4; },
-            [](frmModeSetting_J4* w) { return w->lblHoldCounter_1st_J4; }, true },
-        { 6, [](frmModeSetting_J4* w) { return w->lblCounterSetting_batch_1_J4; },
-            [](frmModeSetting_J4* w) { return w->lblHoldCounter_batch_J4; }, true },
-        { 7, [](frmModeSetting_J4* w) { return w->lblCounterSetting_batch_1_J4; },
-            [](frmModeSetting_J4* w) { return w->lblHoldCounter_batch_J4; }, false },
-        { 8, [](frmModeSetting_J4* w) { return w->lblCounterSetting_freq_2_J4; }, nullptr, false },
+        { 3, "lblCounterSetting_1st_J4",
+            "lblHoldCounter_1st_J4", false },
+        { 4, "lblCounterSetting_2nd_2_J4",
+            "lblHoldCounter_2nd_2_J4", false },
+        { 5, "lblCounterSetting_1st_J4",
+            "lblHoldCounter_1st_J4", true },
+        { 6, "lblCounterSetting_batch_1_J4",
+            "lblHoldCounter_batch_J4", true },
+        { 7, "lblCounterSetting_batch_1_J4",
+            "lblHoldCounter_batch_J4", false },
+        { 8, "lblCounterSetting_freq_2_J4", nullptr, false },
     };
     for (const auto& c : cases) {
         frmModeSetting_J4* w = open(c.function);
-        w->lblMagnification_Comm_J4->setValue(QStringLiteral("012345"));
+        const WindowDriver win(w);
+        win.row("lblMagnification_Comm_J4")->setValue(QStringLiteral("012345"));
         frmMDI::bChange = false;
 
         fLockUI(w);
@@ -83,28 +85,28 @@ TEST_F(Refresh, AfterTheUnlockEachCounterFunctionGetsItsStatesBack)
         fRefreshModeForm(2);
 
         // Decimal point 0: the set value's greyed "0" in front.
-        EXPECT_EQ(enabledMap(c.setValue(w)), QStringLiteral("eeeeee-")) << c.function;
+        EXPECT_EQ(enabledMap(win.row(c.setValue)), QStringLiteral("eeeeee-")) << c.function;
         if (c.unusedTime) {
-            EXPECT_EQ(enabledMap(c.unusedTime(w)), QStringLiteral("-------")) << c.function;
+            EXPECT_EQ(enabledMap(win.row(c.unusedTime)), QStringLiteral("-------")) << c.function;
         }
         if (c.function == 4) {
-            EXPECT_EQ(enabledMap(w->lblHoldCounter_2nd_1_J4), QStringLiteral("eeeeeee"));
+            EXPECT_EQ(enabledMap(win.row("lblHoldCounter_2nd_1_J4")), QStringLiteral("eeeeeee"));
         }
         if (c.function == 6) {
-            EXPECT_FALSE(w->lblCounterSetting_batch_2_J4->isElementEnabled(DigitLabelEditor::kSeparator));
+            EXPECT_FALSE(win.row("lblCounterSetting_batch_2_J4")->isElementEnabled(DigitLabelEditor::kSeparator));
         }
         if (c.function == 8) {
-            EXPECT_EQ(enabledMap(w->lblAuto2ZeroTime_freq_J4), QStringLiteral("--eeeee"));
-            EXPECT_EQ(enabledMap(w->lblDelay2StartTime_freq_J4), QStringLiteral("--eeeee"));
+            EXPECT_EQ(enabledMap(win.row("lblAuto2ZeroTime_freq_J4")), QStringLiteral("--eeeee"));
+            EXPECT_EQ(enabledMap(win.row("lblDelay2StartTime_freq_J4")), QStringLiteral("--eeeee"));
         }
         EXPECT_EQ(w->optPic[1]->isEnabled(), c.channelB) << c.function;
         EXPECT_EQ(w->ImageCH_B->pictureName(), c.channelB ? QStringLiteral("IMAGE_CHB_W") : QStringLiteral("IMAGE_CHB_G"))
             << c.function;
-        EXPECT_TRUE(w->lblMagnification_Comm_J4->isElementEnabled(0)) << c.function;
+        EXPECT_TRUE(win.row("lblMagnification_Comm_J4")->isElementEnabled(0)) << c.function;
         EXPECT_TRUE(w->mQDHelp->isEnabled()) << c.function;
         EXPECT_FALSE(w->mDefaultValue->isEnabled()) << c.function;
         // Nothing was changed.
-        EXPECT_EQ(w->lblMagnification_Comm_J4->value(), QStringLiteral("012345")) << c.function;
+        EXPECT_EQ(win.row("lblMagnification_Comm_J4")->value(), QStringLiteral("012345")) << c.function;
         EXPECT_FALSE(frmMDI::bChange) << c.function;
 
         w->unloadSilently();
@@ -120,26 +122,27 @@ TEST_F(Refresh, ValuesJustReadFromTheInstrumentStayAsTheyCame)
     const struct {
         const char* what;
         QByteArray record;
-        DigitLabelEditor* (*row)(frmModeSetting_J4*);
+        const char* row;
         const char* value;
         const char* enabled;
     } cases[] = {
         { "1-stage output C with a zero output time", counterRecord({ { 11, "1" }, { 31, "3" }, { 33, "2" } }),
-            [](frmModeSetting_J4* w) { return w->lblHoldCounter_1st_J4; }, "000000", "eeeeeee" },
+            "lblHoldCounter_1st_J4", "000000", "eeeeeee" },
         { "2-stage output K-2 with a zero output time 1",
             counterRecord({ { 31, "4" }, { 81, "28" }, { 91, "000700" } }),
-            [](frmModeSetting_J4* w) { return w->lblHoldCounter_2nd_1_J4; }, "000000", "eeeeeee" },
+            "lblHoldCounter_2nd_1_J4", "000000", "eeeeeee" },
         { "dual counter output N with digits in its unused output time",
             counterRecord({ { 31, "7" }, { 135, "000300" } }),
-            [](frmModeSetting_J4* w) { return w->lblHoldCounter_batch_J4; }, "000300", "-------" },
+            "lblHoldCounter_batch_J4", "000300", "-------" },
     };
     for (const auto& c : cases) {
         upload(c.record);
         frmModeSetting_J4* w = frmModeSetting_J4::instance();
         ASSERT_NE(w, nullptr) << c.what;
+        const WindowDriver win(w);
         EXPECT_TRUE(ui->messages().isEmpty()) << c.what;
-        EXPECT_EQ(c.row(w)->value(), QString::fromLatin1(c.value)) << c.what;
-        EXPECT_EQ(enabledMap(c.row(w)), QString::fromLatin1(c.enabled)) << c.what;
+        EXPECT_EQ(win.row(c.row)->value(), QString::fromLatin1(c.value)) << c.what;
+        EXPECT_EQ(enabledMap(win.row(c.row)), QString::fromLatin1(c.enabled)) << c.what;
         EXPECT_EQ(w->windowTitle(), QStringLiteral("Unknown01.kvz")) << c.what;
         EXPECT_TRUE(frmMDI::bChange) << c.what;
 
@@ -148,8 +151,8 @@ TEST_F(Refresh, ValuesJustReadFromTheInstrumentStayAsTheyCame)
         fLockUI(w);
         fUnlockUI(w);
         fRefreshModeForm(2);
-        EXPECT_EQ(c.row(w)->value(), QString::fromLatin1(c.value)) << c.what << ", after a download";
-        EXPECT_EQ(enabledMap(c.row(w)), QString::fromLatin1(c.enabled)) << c.what << ", after a download";
+        EXPECT_EQ(win.row(c.row)->value(), QString::fromLatin1(c.value)) << c.what << ", after a download";
+        EXPECT_EQ(enabledMap(win.row(c.row)), QString::fromLatin1(c.enabled)) << c.what << ", after a download";
         EXPECT_FALSE(frmMDI::bChange) << c.what;
 
         w->unloadSilently();
@@ -159,7 +162,8 @@ TEST_F(Refresh, ValuesJustReadFromTheInstrumentStayAsTheyCame)
     // The decimal point of the record lays out the 1-stage set value.
     upload(counterRecord({ { 11, "3" }, { 31, "5" } }));
     ASSERT_NE(frmModeSetting_J4::instance(), nullptr);
-    EXPECT_EQ(frmModeSetting_J4::instance()->lblCounterSetting_1st_J4->order(), DigitLabelEditor::kOrderThreeDecimals);
+    EXPECT_EQ(WindowDriver(frmModeSetting_J4::instance()).row("lblCounterSetting_1st_J4")->order(),
+        DigitLabelEditor::kOrderThreeDecimals);
     EXPECT_TRUE(frmModeSetting_J4::instance()->optPic[1]->isEnabled());
     frmModeSetting_J4::instance()->unloadSilently();
     flushDeletes();

@@ -16,6 +16,7 @@
 using namespace varn;
 using testsupport::settingImageBytes;
 using testsupport::imageWith;
+using testsupport::WindowDriver;
 using testsupport::shownDiagram;
 
 namespace {
@@ -45,52 +46,51 @@ TEST_F(TimerSettingsBody, SavedImagesAreByteExactAndReopenToTheSameBytes)
         const char* what;
         int model;
         int function;
-        std::function<void(frmModeSetting_J4*)> edit;
+        std::function<void(const WindowDriver&)> edit;
         QByteArray expected;
     } cases[] = {
-        { "timer series defaults", 522, 0, [](frmModeSetting_J4*) {}, imageWith("020A", {}) },
+        { "timer series defaults", 522, 0, [](const WindowDriver&) {}, imageWith("020A", {}) },
         { "combined instrument, timer Z", 1034, 0,
-            [](frmModeSetting_J4* w) {
-                w->cboTimerRange_A_J2->setListIndex(9);
-                w->cboTimerDirection_A_J2->setListIndex(1);
-                w->cboOutputMode_A_J2->setListIndex(9);
-                w->lblTimerSetting_A_J2->setValue(QStringLiteral("123456"));
-                w->lblDutyRatio_A_J2->setValue(QStringLiteral("000050"));
+            [](const WindowDriver& win) {
+                win.pickAt("cboTimerRange_A_J2", 9);
+                win.pickAt("cboTimerDirection_A_J2", 1);
+                win.pickAt("cboOutputMode_A_J2", 9);
+                win.row("lblTimerSetting_A_J2")->setValue(QStringLiteral("123456"));
+                win.row("lblDutyRatio_A_J2")->setValue(QStringLiteral("000050"));
             },
             imageWith("040A", { { 32, "919123456" }, { 47, "000050" } }) },
         { "twin timer, OFF 3 and ON 6", 522, 1,
-            [](frmModeSetting_J4* w) {
-                w->cboTimerRangeOFF_B_J2->setListIndex(3);
-                w->cboTimerRangeON_B_J2->setListIndex(6);
-                w->cboTimerDirection_B_J2->setListIndex(1);
-                w->cboOutputMode_B_J2->setListIndex(1);
-                w->lblSettingValueOFF_B_J2->setValue(QStringLiteral("001230"));
-                w->lblSettingValueON_B_J2->setValue(QStringLiteral("987654"));
-                w->cboKP_All_J2->setListIndex(2);
-                w->cboInputMethod_All_J2->setListIndex(1);
-                w->fSetKeyProtect(true);
+            [](const WindowDriver& win) {
+                win.pickAt("cboTimerRangeOFF_B_J2", 3);
+                win.pickAt("cboTimerRangeON_B_J2", 6);
+                win.pickAt("cboTimerDirection_B_J2", 1);
+                win.pickAt("cboOutputMode_B_J2", 1);
+                win.row("lblSettingValueOFF_B_J2")->setValue(QStringLiteral("001230"));
+                win.row("lblSettingValueON_B_J2")->setValue(QStringLiteral("987654"));
+                win.pickAt("cboKP_All_J2", 2);
+                win.pickAt("cboInputMethod_All_J2", 1);
+                win.choose("mKP");
             },
             imageWith("020A", { { 10, "2011" }, { 31, "1" }, { 81, "3611001230987654" } }) },
         { "2-stage timer with the other panels edited", 1034, 2,
-            [](frmModeSetting_J4* w) {
-                w->cboSettingMode_C_J2->setListIndex(1);
-                w->cboTimerRange_C_J2->setListIndex(8);
-                w->cboOutputMode_C_J2->setListIndex(1);
-                w->lblSV1_C_J2->setValue(QStringLiteral("000001"));
-                w->lblSV2_C_J2->setValue(QStringLiteral("999999"));
-                w->cboSGWidth_All_J2->setListIndex(1);
+            [](const WindowDriver& win) {
+                win.pickAt("cboSettingMode_C_J2", 1);
+                win.pickAt("cboTimerRange_C_J2", 8);
+                win.pickAt("cboOutputMode_C_J2", 1);
+                win.row("lblSV1_C_J2")->setValue(QStringLiteral("000001"));
+                win.row("lblSV2_C_J2")->setValue(QStringLiteral("999999"));
+                win.pickAt("cboSGWidth_All_J2", 1);
                 // Panels not shown are saved as they stand.
-                w->cboOutputMode_A_J2->setListIndex(5);
-                w->lblHoldTime_A_J2->setValue(QStringLiteral("000250"));
-                w->cboTimerRangeON_B_J2->setListIndex(7);
+                win.pickAt("cboOutputMode_A_J2", 5);
+                win.row("lblHoldTime_A_J2")->setValue(QStringLiteral("000250"));
+                win.pickAt("cboTimerRangeON_B_J2", 7);
             },
             imageWith("040A",
                 { { 11, "1" }, { 31, "2" }, { 34, "5" }, { 41, "000250" }, { 82, "7" },
                     { 121, "181000001999999" } }) },
     };
     for (const auto& c : cases) {
-        frmModeSetting_J4* w = openWindow(c.model, c.function);
-        c.edit(w);
+        c.edit(WindowDriver(openWindow(c.model, c.function)));
         const QByteArray saved = save();
         EXPECT_EQ(saved, c.expected) << c.what;
         closeWindow();
@@ -115,12 +115,13 @@ TEST_F(TimerSettingsBody, TheWriterTakesTheWindowAsItStands)
     EXPECT_EQ(save(), imageWith("020A", { { 31, "-" } }));
 
     frmModeSetting_J4* w = frmModeSetting_J4::instance();
+    const WindowDriver win(w);
     w->mFuncModeSelect_Click(0);
     w->fSetKeyProtect(true);
     EXPECT_EQ(save(), imageWith("020A", { { 13, "1" } }));
 
     // A digit label without a caption cannot be written.
-    w->lblSV2_C_J2->setCaption(3, QString());
+    win.row("lblSV2_C_J2")->setCaption(3, QString());
     EXPECT_EQ(fSaveSetting_J2(), 15);
 }
 
@@ -135,23 +136,24 @@ TEST_F(TimerSettingsBody, TheLoaderAppliesEveryPanelAndShowsTheFunctionsDiagram)
     ASSERT_EQ(fLoadSetting_J2(image, 18), 0);
     frmModeSetting_J4* w = frmModeSetting_J4::instance();
     ASSERT_NE(w, nullptr);
+    const WindowDriver win(w);
     EXPECT_EQ(nFuncMode, 1);
-    EXPECT_TRUE(w->picTimer_J2_B->isVisibleTo(w));
+    EXPECT_TRUE(win.widget("picTimer_J2_B")->isVisibleTo(w));
     EXPECT_EQ(shownDiagram(w->Image_Output_A), QStringLiteral("610/image_1_0_0_0"));
     EXPECT_EQ(nTimerRange_A_J2, 6);
     EXPECT_EQ(nTimerDirection_A_J2, 1);
     EXPECT_EQ(nOutputMode_A_J2, 4);
-    EXPECT_EQ(w->lblTimerSetting_A_J2->value(), QStringLiteral("000100"));
-    EXPECT_EQ(w->lblTimerSetting_A_J2->caption(6), QStringLiteral(":"));
-    EXPECT_EQ(w->lblHoldTime_A_J2->value(), QStringLiteral("000200"));
+    EXPECT_EQ(win.row("lblTimerSetting_A_J2")->value(), QStringLiteral("000100"));
+    EXPECT_EQ(win.row("lblTimerSetting_A_J2")->caption(6), QStringLiteral(":"));
+    EXPECT_EQ(win.row("lblHoldTime_A_J2")->value(), QStringLiteral("000200"));
     EXPECT_EQ(nTimerRangeOFF_B_J2, 3);
     EXPECT_EQ(nTimerRangeON_B_J2, 5);
-    EXPECT_EQ(w->lblSettingValueOFF_B_J2->value(), QStringLiteral("000045"));
-    EXPECT_EQ(w->lblSettingValueON_B_J2->caption(6), QStringLiteral("0"));
+    EXPECT_EQ(win.row("lblSettingValueOFF_B_J2")->value(), QStringLiteral("000045"));
+    EXPECT_EQ(win.row("lblSettingValueON_B_J2")->caption(6), QStringLiteral("0"));
     EXPECT_EQ(nSettingMode_C_J2, 1);
     EXPECT_EQ(nTimerRange_C_J2, 2);
     EXPECT_EQ(nOutputMode_C_J2, 1);
-    EXPECT_EQ(w->cboOutputMode_C_J2->listIndex(), 1);
+    EXPECT_EQ(win.list("cboOutputMode_C_J2")->listIndex(), 1);
     closeWindow();
 
     // The timer in repeat cycle with an output time: the diagram's variant
@@ -167,10 +169,11 @@ TEST_F(TimerSettingsBody, TheLoaderAppliesEveryPanelAndShowsTheFunctionsDiagram)
     nMacTypeCode = 1034;
     ASSERT_EQ(fLoadSetting_J2(image, 21), 0);
     w = frmModeSetting_J4::instance();
+    const WindowDriver z(w);
     EXPECT_EQ(shownDiagram(w->Image_Output_A), QStringLiteral("610/image_0_9_0_0"));
-    EXPECT_FALSE(w->lblDutyRatio_A_J2->isElementEnabled(3));
-    EXPECT_TRUE(w->lblDutyRatio_A_J2->isElementEnabled(5));
-    EXPECT_EQ(w->lblSetValue_A_J2->text(), QStringLiteral("Cycle time :"));
+    EXPECT_FALSE(z.row("lblDutyRatio_A_J2")->isElementEnabled(3));
+    EXPECT_TRUE(z.row("lblDutyRatio_A_J2")->isElementEnabled(5));
+    EXPECT_EQ(z.label("lblSetValue_A_J2")->text(), QStringLiteral("Cycle time :"));
 }
 
 TEST_F(TimerSettingsBody, ImagesOutsideTheLayoutAreRefusedWhole)
@@ -241,7 +244,7 @@ TEST_F(TimerSettingsBody, KeyProtectionFromAnImageIsNoChangeButTheUsersToggleIs)
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(nKeyProtect, 1);
     EXPECT_TRUE(w->mKP->isChecked());
-    EXPECT_TRUE(mdi->button(11)->isChecked());
+    EXPECT_TRUE(mdi->toolButton(ToolKey::KP)->isChecked());
     EXPECT_FALSE(frmMDI::bChange);
 
     // The operator's toggle changes what the file holds.
@@ -257,6 +260,6 @@ TEST_F(TimerSettingsBody, KeyProtectionFromAnImageIsNoChangeButTheUsersToggleIs)
     ASSERT_EQ(fLoadSetting_J2(imageOf(imageWith("020A", {})), 18), 0);
     EXPECT_EQ(nKeyProtect, 0);
     EXPECT_FALSE(frmModeSetting_J4::instance()->mKP->isChecked());
-    EXPECT_FALSE(mdi->button(11)->isChecked());
+    EXPECT_FALSE(mdi->toolButton(ToolKey::KP)->isChecked());
     EXPECT_FALSE(frmMDI::bChange);
 }

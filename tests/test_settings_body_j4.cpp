@@ -18,24 +18,28 @@ using namespace varn;
 using testsupport::flushDeletes;
 using testsupport::bytesOf;
 using testsupport::imageWith;
+using testsupport::WindowDriver;
 
 namespace {
 
 // The counter set as the window shows it: every list's entry, every digit
 // row's captions with its separator, the function and key protection.
-std::map<QString, QString> shownCounterSet(const frmModeSetting_J4* w)
+std::map<QString, QString> shownCounterSet(const WindowDriver& win)
 {
     std::map<QString, QString> out;
-    for (const platform::ListBox* l : w->picMode_J4->findChildren<platform::ListBox*>())
+    for (const platform::ListBox* l : win.widget("picMode_J4")->findChildren<platform::ListBox*>())
         out[l->objectName()] = QString::number(l->listIndex()) + QLatin1Char(' ') + l->currentText();
-    for (const DigitLabelEditor* d : { w->lblMagnification_Comm_J4, w->lblCounterSetting_1st_J4,
-             w->lblHoldCounter_1st_J4, w->lblCounterSetting_2nd_1_J4, w->lblCounterSetting_2nd_2_J4,
-             w->lblHoldCounter_2nd_1_J4, w->lblHoldCounter_2nd_2_J4, w->lblCounterSetting_batch_1_J4,
-             w->lblCounterSetting_batch_2_J4, w->lblHoldCounter_batch_J4, w->lblCounterSetting_freq_1_J4,
-             w->lblCounterSetting_freq_2_J4, w->lblAuto2ZeroTime_freq_J4, w->lblDelay2StartTime_freq_J4 })
+    for (const DigitLabelEditor* d : { win.row("lblMagnification_Comm_J4"), win.row("lblCounterSetting_1st_J4"),
+             win.row("lblHoldCounter_1st_J4"), win.row("lblCounterSetting_2nd_1_J4"),
+             win.row("lblCounterSetting_2nd_2_J4"), win.row("lblHoldCounter_2nd_1_J4"),
+             win.row("lblHoldCounter_2nd_2_J4"), win.row("lblCounterSetting_batch_1_J4"),
+             win.row("lblCounterSetting_batch_2_J4"), win.row("lblHoldCounter_batch_J4"),
+             win.row("lblCounterSetting_freq_1_J4"), win.row("lblCounterSetting_freq_2_J4"),
+             win.row("lblAuto2ZeroTime_freq_J4"), win.row("lblDelay2StartTime_freq_J4") })
         out[d->objectName()] = d->value() + QLatin1Char(' ') + d->caption(DigitLabelEditor::kSeparator);
     out[QStringLiteral("function")] = QString::number(nFuncMode);
-    out[QStringLiteral("key protection")] = w->mKP->isChecked() ? QStringLiteral("on") : QStringLiteral("off");
+    out[QStringLiteral("key protection")]
+        = win.menuItem("mKP")->isChecked() ? QStringLiteral("on") : QStringLiteral("off");
     return out;
 }
 
@@ -51,70 +55,70 @@ TEST_F(CounterBody, SavedSettingsComeBackByteForByte)
         const char* what;
         int macTypeCode;
         int function;
-        std::function<void(frmModeSetting_J4*)> edit;
+        std::function<void(const WindowDriver&)> edit;
         QByteArray expected;
     } cases[] = {
         { "dual counter", 778, 7,
-            [](frmModeSetting_J4* w) {
-                w->cboKP_Comm_J4->setListIndex(1); // "KP-2"
-                w->cboDotAdj_Comm_J4->setListIndex(2);
-                w->cboInputMethod_Comm_J4->setListIndex(1); // "PNP"
-                w->cboMaxFreq_Comm_J4->setListIndex(1);
-                w->mKP_Click();
-                w->cboCountInputMode_batch_J4->setListIndex(1); // "1:SUB"
-                w->cboOutputMode_batch_J4->setListIndex(3);     // "3 : H", code 11
-                w->lblCounterSetting_batch_1_J4->setValue(QStringLiteral("-00125"));
+            [](const WindowDriver& win) {
+                win.pick("cboKP_Comm_J4", "KP-2");
+                win.pickAt("cboDotAdj_Comm_J4", 2);
+                win.pick("cboInputMethod_Comm_J4", "PNP");
+                win.pickAt("cboMaxFreq_Comm_J4", 1);
+                win.choose("mKP");
+                win.pick("cboCountInputMode_batch_J4", "1:SUB");
+                win.pick("cboOutputMode_batch_J4", "3 : H"); // code 11
+                win.row("lblCounterSetting_batch_1_J4")->setValue(QStringLiteral("-00125"));
             },
             imageWith("030A",
                 { { 10, "121" }, { 13, "001000" }, { 19, "1" }, { 21, "1" }, { 31, "7" }, { 131, "1B" },
                     { 141, "-00125" }, { 186, "9999" } }) },
         { "1-stage counter", 778, 3,
-            [](frmModeSetting_J4* w) {
-                w->cboKP_Comm_J4->setListIndex(3);
-                w->cboDotAdj_Comm_J4->setListIndex(3);
-                w->lblMagnification_Comm_J4->setValue(QStringLiteral("002500"));
-                w->cboSGWidth_Comm_J4->setListIndex(1);
-                w->cboCountInputMode_1st_J4->setListIndex(4);
-                w->cboOutputMode_1st_J4->setListIndex(8); // "8 : K-2", output time 000.500
-                w->lblHoldCounter_1st_J4->setValue(QStringLiteral("001250"));
-                w->lblCounterSetting_1st_J4->setValue(QStringLiteral("-12345"));
+            [](const WindowDriver& win) {
+                win.pickAt("cboKP_Comm_J4", 3);
+                win.pickAt("cboDotAdj_Comm_J4", 3);
+                win.row("lblMagnification_Comm_J4")->setValue(QStringLiteral("002500"));
+                win.pickAt("cboSGWidth_Comm_J4", 1);
+                win.pickAt("cboCountInputMode_1st_J4", 4);
+                win.pick("cboOutputMode_1st_J4", "8 : K-2"); // output time 000.500
+                win.row("lblHoldCounter_1st_J4")->setValue(QStringLiteral("001250"));
+                win.row("lblCounterSetting_1st_J4")->setValue(QStringLiteral("-12345"));
             },
             imageWith("030A",
                 { { 10, "330" }, { 13, "002500" }, { 20, "1" }, { 31, "3" }, { 32, "48" }, { 36, "001250" },
                     { 42, "-12345" }, { 186, "9999" } }) },
         { "tachometer", 778, 8,
-            [](frmModeSetting_J4* w) {
-                w->cboKP_Comm_J4->setListIndex(4);
-                w->cboDotAdj_Comm_J4->setListIndex(1);
-                w->cboInputMethod_Comm_J4->setListIndex(1);
-                w->cboMaxFreq_Comm_J4->setListIndex(1); // "10K Hz"
-                w->mKP_Click();
-                w->cboOutputMode_freq_J4->setListIndex(3);
-                w->cboSampleAvg_freq_J4->setListIndex(3);
-                w->lblAuto2ZeroTime_freq_J4->setValue(QStringLiteral("001234"));
-                w->lblDelay2StartTime_freq_J4->setValue(QStringLiteral("000150"));
-                w->lblCounterSetting_freq_1_J4->setValue(QStringLiteral("012345"));
-                w->lblCounterSetting_freq_2_J4->setValue(QStringLiteral("000987"));
+            [](const WindowDriver& win) {
+                win.pickAt("cboKP_Comm_J4", 4);
+                win.pickAt("cboDotAdj_Comm_J4", 1);
+                win.pickAt("cboInputMethod_Comm_J4", 1);
+                win.pick("cboMaxFreq_Comm_J4", "10K Hz");
+                win.choose("mKP");
+                win.pickAt("cboOutputMode_freq_J4", 3);
+                win.pickAt("cboSampleAvg_freq_J4", 3);
+                win.row("lblAuto2ZeroTime_freq_J4")->setValue(QStringLiteral("001234"));
+                win.row("lblDelay2StartTime_freq_J4")->setValue(QStringLiteral("000150"));
+                win.row("lblCounterSetting_freq_1_J4")->setValue(QStringLiteral("012345"));
+                win.row("lblCounterSetting_freq_2_J4")->setValue(QStringLiteral("000987"));
             },
             imageWith("030A",
                 { { 10, "411" }, { 19, "1" }, { 21, "1" }, { 31, "8" }, { 13, "001000" }, { 181, "3" },
                     { 183, "3" }, { 184, "001234000150012345000987" } }) },
         { "batch counter of the combined instrument", 1034, 6,
-            [](frmModeSetting_J4* w) {
-                w->cboCountInputMode_batch_J4->setListIndex(2);
-                w->cboOutputMode_batch_J4->setListIndex(10); // "10 : L", no output time
-                w->lblCounterSetting_batch_1_J4->setValue(QStringLiteral("-00042"));
-                w->lblCounterSetting_batch_2_J4->setValue(QStringLiteral("000250"));
+            [](const WindowDriver& win) {
+                win.pickAt("cboCountInputMode_batch_J4", 2);
+                win.pick("cboOutputMode_batch_J4", "10 : L"); // no output time
+                win.row("lblCounterSetting_batch_1_J4")->setValue(QStringLiteral("-00042"));
+                win.row("lblCounterSetting_batch_2_J4")->setValue(QStringLiteral("000250"));
             },
             imageWith("040A",
                 { { 13, "001000" }, { 31, "6" }, { 131, "2A" }, { 141, "-00042000250" }, { 186, "9999" } }) },
     };
     for (const auto& c : cases) {
         frmModeSetting_J4* w = openWindow(c.macTypeCode, c.function);
-        c.edit(w);
+        c.edit(WindowDriver(w));
         ASSERT_EQ(fSaveSetting_J4(), 0) << c.what;
         EXPECT_EQ(bytesOf(nSettingImage), c.expected) << c.what;
-        const auto shown = shownCounterSet(w);
+        const auto shown = shownCounterSet(WindowDriver(w));
         const QString path = writeFile(QStringLiteral("%1.kvz").arg(c.function), bytesOf(nSettingImage));
         w->unloadSilently();
         flushDeletes();
@@ -126,7 +130,7 @@ TEST_F(CounterBody, SavedSettingsComeBackByteForByte)
         ASSERT_NE(w, nullptr) << c.what;
         EXPECT_TRUE(ui->messages().isEmpty()) << c.what << ": " << ui->texts().join(QLatin1Char('|')).toStdString();
         EXPECT_EQ(nMacTypeCode, c.macTypeCode) << c.what;
-        EXPECT_EQ(shownCounterSet(w), shown) << c.what;
+        EXPECT_EQ(shownCounterSet(WindowDriver(w)), shown) << c.what;
         EXPECT_FALSE(frmMDI::bChange) << c.what;
         ASSERT_EQ(fSaveSetting_J4(), 0) << c.what;
         EXPECT_EQ(bytesOf(nSettingImage), c.expected) << c.what << ": saved again";
@@ -215,12 +219,13 @@ TEST_F(CounterBody, FilesTheLayoutDoesNotAllowAreRefusedWithNothingOpen)
 TEST_F(CounterBody, WriterStoresTheFunctionDigitAndFailsOnAnEmptyCaption)
 {
     frmModeSetting_J4* w = openWindow(778);
+    const WindowDriver win(w);
     // No function chosen yet.
     ASSERT_EQ(fSaveSetting_J4(), 0);
     EXPECT_EQ(nSettingImage[31], '-');
     EXPECT_EQ(bytesOf(nSettingImage).left(8), QByteArray("0100030A"));
 
     w->mFuncModeSelect_Click(5);
-    w->lblCounterSetting_freq_2_J4->setCaption(4, QString());
+    win.row("lblCounterSetting_freq_2_J4")->setCaption(4, QString());
     EXPECT_EQ(fSaveSetting_J4(), kErrSaveFile);
 }

@@ -27,6 +27,7 @@ using namespace varn;
 using testsupport::flushDeletes;
 using testsupport::readAll;
 using testsupport::settingImageBytes;
+using testsupport::WindowDriver;
 using platform::MsgButtons;
 using platform::MsgIcon;
 using platform::MsgResult;
@@ -100,9 +101,9 @@ TEST_F(TimerCounterCommands, SaveAsThenTheClosePromptSavesToThatFile)
 {
     frmModeSetting_J4* w = newWindow();
     ASSERT_NE(w, nullptr);
-    w->cboTimerDirection_A_J2->setListIndex(1);
-    for (int i = 0; i < 3; ++i)
-        w->lblTimerSetting_A_J2->MouseUp(5, DigitLabelEditor::kLeftButton);
+    const WindowDriver win(w);
+    win.pick("cboTimerDirection_A_J2", "Down");
+    win.clickDigit("lblTimerSetting_A_J2", 5, Qt::LeftButton, 3);
     w->mKP_Click();
     ASSERT_TRUE(frmMDI::bChange);
 
@@ -126,7 +127,7 @@ TEST_F(TimerCounterCommands, SaveAsThenTheClosePromptSavesToThatFile)
 
     // Edit again and close: Yes (the first button) saves to that file.
     ui->clear();
-    w->lblTimerSetting_A_J2->MouseUp(4, DigitLabelEditor::kLeftButton);
+    win.clickDigit("lblTimerSetting_A_J2", 4);
     ASSERT_TRUE(frmMDI::bChange);
     w->mClose_Click();
     flushDeletes();
@@ -271,7 +272,7 @@ TEST_F(TimerCounterCommands, TheWriterFollowsTheFunction)
     EXPECT_EQ(saved[31], '0');
     EXPECT_EQ(saved[13], '1'); // key protection in the timer body
 
-    w->mFuncModeSelect[7]->trigger();
+    WindowDriver(w).choose("mFuncModeSelect_7");
     w->mSaveSetting_Click();
     saved = readAll(path);
     ASSERT_EQ(saved.size(), 256);
@@ -318,7 +319,7 @@ TEST_F(TimerCounterCommands, CommandsThatCloseTheWindowFirst)
             bHasFileName = true;
         }
         if (c.edited)
-            w->lblTimerSetting_A_J2->MouseUp(5, DigitLabelEditor::kLeftButton);
+            WindowDriver(w).clickDigit("lblTimerSetting_A_J2", 5);
         for (MsgResult a : c.answers)
             ui->answer(a);
         if (c.cancelSaveAs)
@@ -336,7 +337,7 @@ TEST_F(TimerCounterCommands, CommandsThatCloseTheWindowFirst)
         case Command::New: mdi->Toolbar1_ButtonClick(ToolKey::New); break;
         case Command::Open: mdi->Toolbar1_ButtonClick(ToolKey::Open); break;
         case Command::Upload: mdi->Toolbar1_ButtonClick(ToolKey::Upload); break;
-        case Command::Close: w->mClose->trigger(); break;
+        case Command::Close: WindowDriver(w).choose("mClose"); break;
         }
         flushDeletes();
 
@@ -384,10 +385,10 @@ TEST_F(TimerCounterCommands, CommandsThatCloseTheWindowFirst)
 TEST_F(TimerCounterCommands, ExitAsksFirstAndTheSavePromptCanKeepTheProgram)
 {
     frmModeSetting_J4* w = newWindow();
-    w->lblTimerSetting_A_J2->MouseUp(5, DigitLabelEditor::kLeftButton);
+    WindowDriver(w).clickDigit("lblTimerSetting_A_J2", 5);
     ui->answer(MsgResult::Yes);    // "Are you sure to exit  ?"
     ui->answer(MsgResult::Cancel); // the save prompt
-    w->mExit->trigger();
+    WindowDriver(w).choose("mExit");
     flushDeletes();
 
     EXPECT_EQ(shownIds({ 246, 251 }), (QStringList { "246", "251" }));
@@ -421,7 +422,7 @@ TEST_F(TimerCounterCommands, ToolbarSaveAndKeyProtection)
     EXPECT_FALSE(frmMDI::bChange);
 
     // The menu item and Ctrl+K do the same.
-    w->mKP->trigger();
+    WindowDriver(w).choose("mKP");
     EXPECT_EQ(nKeyProtect, 0);
     EXPECT_FALSE(w->mKP->isChecked());
     EXPECT_FALSE(kp->isChecked());
@@ -451,7 +452,7 @@ TEST_F(TimerCounterCommands, ToolbarSaveAndKeyProtection)
 TEST_F(TimerCounterCommands, LoadersSetKeyProtectionWithoutMarkingAChange)
 {
     frmModeSetting_J4* w = newWindow();
-    QAction* kp = mdi->button(11);
+    QAction* kp = mdi->toolButton(ToolKey::KP);
     for (bool on : { true, true, false }) {
         w->fSetKeyProtect(on);
         EXPECT_EQ(nKeyProtect, on ? 1 : 0);
@@ -478,7 +479,7 @@ TEST_F(TimerCounterCommands, DialogsAndHelp)
         static_cast<frmCommSetup&>(d).cmdCancel_Click();
         return d.result();
     });
-    w->mCommSetting->trigger();
+    WindowDriver(w).choose("mCommSetting");
     EXPECT_TRUE(commShown);
     EXPECT_EQ(StatusBar1().text(kPanelComm), QStringLiteral("COM1 , 9600 , N , 8 , 1"));
 
@@ -489,7 +490,7 @@ TEST_F(TimerCounterCommands, DialogsAndHelp)
             aboutTitle = about->windowTitle();
         return int(QDialog::Accepted);
     });
-    w->mAbout->trigger();
+    WindowDriver(w).choose("mAbout");
     EXPECT_EQ(aboutTitle, QStringLiteral("About me"));
 
     w->mQDHelp_Click();

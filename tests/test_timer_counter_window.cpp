@@ -20,10 +20,13 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QToolBar>
+
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 using namespace varn;
 using testsupport::flushDeletes;
+using testsupport::WindowDriver;
 using testsupport::entries;
 using testsupport::shownDiagram;
 using platform::MsgButtons;
@@ -102,30 +105,32 @@ TEST_F(TimerCounterWindow, LoadingPreparesTheWindowForItsInstrumentType)
         bHasFileName = true;
         nKeyProtect = 1;
         frmMDI::nLoadForm = 0;
-        mdi->button(11)->setChecked(true);
-        mdi->button(12)->setVisible(true);
+        mdi->toolButton(ToolKey::KP)->setChecked(true);
+        mdi->toolButton(ToolKey::PowerSaving)->setVisible(true);
         mdi->Toolbar1->setVisible(false);
 
         frmModeSetting_J4* w = open(c.type);
+
+        const WindowDriver win(w);
         EXPECT_EQ(frmMDI::nLoadForm, c.loadForm) << c.type;
         EXPECT_EQ(nFuncMode, -1) << c.type;
         EXPECT_EQ(nKeyProtect, 0) << c.type;
         EXPECT_FALSE(frmMDI::bChange) << c.type;
         EXPECT_FALSE(bHasFileName) << c.type;
         EXPECT_EQ(w->txtCH_A->caption(), QString::fromLatin1(c.title)) << c.type;
-        for (int i : { 4, 7, 9, 10, 11 })
-            EXPECT_TRUE(mdi->button(i)->isVisible()) << c.type << " button " << i;
-        EXPECT_FALSE(mdi->button(12)->isVisible()) << c.type;
-        EXPECT_FALSE(mdi->button(11)->isChecked()) << c.type;
+        for (ToolKey key : kSettingsWindowButtons)
+            EXPECT_TRUE(mdi->toolButton(key)->isVisible()) << c.type << " button " << fToolKeyName(key).toStdString();
+        EXPECT_FALSE(mdi->toolButton(ToolKey::PowerSaving)->isVisible()) << c.type;
+        EXPECT_FALSE(mdi->toolButton(ToolKey::KP)->isChecked()) << c.type;
         // Activation.
         EXPECT_TRUE(mdi->Toolbar1->isVisible()) << c.type;
         EXPECT_EQ(StatusBar1().text(kPanelModel), QString::fromLatin1(c.model)) << c.type;
         // Only the sets of the type get their defaults; the timer lists
         // refilled with words wait for a function without a choice.
-        EXPECT_EQ(w->cboTimerRange_A_J2->listIndex(), c.timerDefaults ? 0 : -1) << c.type;
-        EXPECT_EQ(w->cboDotAdj_Comm_J4->listIndex(), c.counterDefaults ? 0 : -1) << c.type;
-        EXPECT_EQ(w->cboOutputMode_A_J2->listIndex(), -1) << c.type;
-        EXPECT_EQ(w->cboOutputMode_A_J2->listCount(), 10) << c.type;
+        EXPECT_EQ(win.list("cboTimerRange_A_J2")->listIndex(), c.timerDefaults ? 0 : -1) << c.type;
+        EXPECT_EQ(win.list("cboDotAdj_Comm_J4")->listIndex(), c.counterDefaults ? 0 : -1) << c.type;
+        EXPECT_EQ(win.list("cboOutputMode_A_J2")->listIndex(), -1) << c.type;
+        EXPECT_EQ(win.list("cboOutputMode_A_J2")->listCount(), 10) << c.type;
 
         w->unloadSilently();
         flushDeletes();
@@ -159,10 +164,11 @@ TEST_F(TimerCounterWindow, ClosingAfterAnEditAsksToSave)
     for (const auto& c : cases) {
         ui->clear();
         frmModeSetting_J4* w = open(4);
+        const WindowDriver win(w);
         w->mFuncModeSelect_Click(3);
         frmMDI::bChange = false;
         if (c.edited)
-            w->lblCounterSetting_1st_J4->setCaption(5, QStringLiteral("7"));
+            win.clickDigit("lblCounterSetting_1st_J4", 5);
         frmMDI::bMonitorUnload = c.monitorUnload;
         if (c.file != FileState::None) {
             w->sFileName = c.file == FileState::Known ? known : unwritable;
@@ -202,8 +208,9 @@ TEST_F(TimerCounterWindow, ClosingAfterAnEditAsksToSave)
             // buttons that need a settings window.
             EXPECT_EQ(StatusBar1().text(kPanelModel), QString()) << c.what;
             EXPECT_EQ(StatusBar1().text(kPanelProgress), QString()) << c.what;
-            for (int i : { 4, 7, 9, 10, 11 })
-                EXPECT_FALSE(mdi->button(i)->isVisible()) << c.what << " button " << i;
+            for (ToolKey key : kSettingsWindowButtons)
+                EXPECT_FALSE(mdi->toolButton(key)->isVisible())
+                    << c.what << " button " << fToolKeyName(key).toStdString();
         }
         frmMDI::bMonitorUnload = false;
         bHasFileName = false;
@@ -247,6 +254,7 @@ TEST_F(TimerCounterWindow, EachFunctionShowsItsTitlePanelsTabsAndDiagrams)
     };
     for (const auto& c : cases) {
         frmModeSetting_J4* w = open(4);
+        const WindowDriver win(w);
         w->mFuncModeSelect_Click(c.n);
 
         EXPECT_EQ(nFuncMode, c.n);
@@ -256,18 +264,20 @@ TEST_F(TimerCounterWindow, EachFunctionShowsItsTitlePanelsTabsAndDiagrams)
 
         EXPECT_EQ(w->picMode_J2->isVisibleTo(w), c.timerPane) << c.n;
         EXPECT_EQ(w->picMode_J4->isVisibleTo(w), !c.timerPane) << c.n;
-        QWidget* pane = c.timerPane ? w->picMode_J2 : w->picMode_J4;
-        for (QWidget* p : { w->picTimer_J2_A, w->picTimer_J2_B, w->picTimer_J2_C, w->picTimer_J4_1st_total,
-                 w->picTimer_J4_2nd, w->picTimer_J4_batch_dual, w->picTimer_J4_freq }) {
+        QWidget* pane = win.widget(c.timerPane ? "picMode_J2" : "picMode_J4");
+        for (QWidget* p : { win.widget("picTimer_J2_A"), win.widget("picTimer_J2_B"), win.widget("picTimer_J2_C"),
+                 win.widget("picTimer_J4_1st_total"), win.widget("picTimer_J4_2nd"),
+                 win.widget("picTimer_J4_batch_dual"), win.widget("picTimer_J4_freq") }) {
             if (p->parentWidget() == pane) {
                 EXPECT_EQ(p->isVisibleTo(pane), p->objectName() == QLatin1String(c.panel))
                     << c.n << " " << p->objectName().toStdString();
             }
         }
-        EXPECT_TRUE((c.timerPane ? w->picCommon_J2 : w->picCommon_J4)->isVisibleTo(w)) << c.n;
+        EXPECT_TRUE((c.timerPane ? win.widget("picCommon_J2") : win.widget("picCommon_J4"))->isVisibleTo(w)) << c.n;
         if (c.batchRow >= 0) {
-            EXPECT_EQ(w->lblBatch->isVisibleTo(w->picTimer_J4_batch_dual), c.batchRow == 1) << c.n;
-            EXPECT_EQ(w->picBatch->isVisibleTo(w->picTimer_J4_batch_dual), c.batchRow == 1) << c.n;
+            EXPECT_EQ(win.label("lblBatch")->isVisibleTo(win.widget("picTimer_J4_batch_dual")), c.batchRow == 1) << c.n;
+            EXPECT_EQ(win.widget("picBatch")->isVisibleTo(win.widget("picTimer_J4_batch_dual")), c.batchRow == 1)
+                << c.n;
         }
 
         // Channel A is in front with its tab highlighted; channel B only
@@ -292,35 +302,36 @@ TEST_F(TimerCounterWindow, EachFunctionShowsItsTitlePanelsTabsAndDiagrams)
 TEST_F(TimerCounterWindow, CountingSpeedAndSignalWidthFollowTheTachometer)
 {
     frmModeSetting_J4* w = open(4);
+    const WindowDriver win(w);
     const QStringList fiveK = { QStringLiteral("30 Hz"), QStringLiteral("5K Hz") };
     const QStringList tenK = { QStringLiteral("30 Hz"), QStringLiteral("10K Hz") };
-    const auto rowShown = [w] {
-        return w->lblSGWidth_Comm_J4->isVisibleTo(w->picCommon_J4)
-            && w->cboSGWidth_Comm_J4->isVisibleTo(w->picCommon_J4);
+    const auto rowShown = [&win] {
+        return win.label("lblSGWidth_Comm_J4")->isVisibleTo(win.widget("picCommon_J4"))
+            && win.list("cboSGWidth_Comm_J4")->isVisibleTo(win.widget("picCommon_J4"));
     };
-    const auto rowHidden = [w] {
-        return !w->lblSGWidth_Comm_J4->isVisibleTo(w->picCommon_J4)
-            && !w->cboSGWidth_Comm_J4->isVisibleTo(w->picCommon_J4);
+    const auto rowHidden = [&win] {
+        return !win.label("lblSGWidth_Comm_J4")->isVisibleTo(win.widget("picCommon_J4"))
+            && !win.list("cboSGWidth_Comm_J4")->isVisibleTo(win.widget("picCommon_J4"));
     };
 
     w->mFuncModeSelect_Click(8);
-    EXPECT_EQ(entries(w->cboMaxFreq_Comm_J4), tenK);
+    EXPECT_EQ(win.entries("cboMaxFreq_Comm_J4"), tenK);
     EXPECT_TRUE(rowHidden());
     w->mFuncModeSelect_Click(3);
-    EXPECT_EQ(entries(w->cboMaxFreq_Comm_J4), fiveK);
+    EXPECT_EQ(win.entries("cboMaxFreq_Comm_J4"), fiveK);
     EXPECT_TRUE(rowShown());
 
     // Between two counters of 3..7 the list is left alone.
-    w->cboMaxFreq_Comm_J4->setItemText(1, QStringLiteral("marker"));
+    win.list("cboMaxFreq_Comm_J4")->setItemText(1, QStringLiteral("marker"));
     w->mFuncModeSelect_Click(4);
-    EXPECT_EQ(w->cboMaxFreq_Comm_J4->list(1), QStringLiteral("marker"));
+    EXPECT_EQ(win.list("cboMaxFreq_Comm_J4")->list(1), QStringLiteral("marker"));
 
     // Coming back from a timer function restores the counters' entry.
     w->mFuncModeSelect_Click(8);
     w->mFuncModeSelect_Click(0);
-    EXPECT_EQ(entries(w->cboMaxFreq_Comm_J4), tenK);
+    EXPECT_EQ(win.entries("cboMaxFreq_Comm_J4"), tenK);
     w->mFuncModeSelect_Click(5);
-    EXPECT_EQ(entries(w->cboMaxFreq_Comm_J4), fiveK);
+    EXPECT_EQ(win.entries("cboMaxFreq_Comm_J4"), fiveK);
     EXPECT_TRUE(rowShown());
 }
 
@@ -332,62 +343,66 @@ TEST_F(TimerCounterWindow, BatchAndDualCountersRefillTheirLists)
     const QStringList dualOut = batchOut + QStringList { "8 : K-2", "9 : D", "10 : L", "11 : H " };
 
     frmModeSetting_J4* w = open(4);
+
+    const WindowDriver win(w);
     w->mFuncModeSelect_Click(7);
-    EXPECT_EQ(entries(w->cboCountInputMode_batch_J4), dualIn);
-    EXPECT_EQ(entries(w->cboOutputMode_batch_J4), dualOut);
+    EXPECT_EQ(win.entries("cboCountInputMode_batch_J4"), dualIn);
+    EXPECT_EQ(win.entries("cboOutputMode_batch_J4"), dualOut);
     w->mFuncModeSelect_Click(6);
-    EXPECT_EQ(entries(w->cboCountInputMode_batch_J4), batchIn);
-    EXPECT_EQ(entries(w->cboOutputMode_batch_J4), batchOut);
+    EXPECT_EQ(win.entries("cboCountInputMode_batch_J4"), batchIn);
+    EXPECT_EQ(win.entries("cboOutputMode_batch_J4"), batchOut);
     w->mFuncModeSelect_Click(7);
-    EXPECT_EQ(entries(w->cboCountInputMode_batch_J4), dualIn);
-    EXPECT_EQ(entries(w->cboOutputMode_batch_J4), dualOut);
-    for (platform::ListBox* l : { w->cboCountInputMode_batch_J4, w->cboOutputMode_batch_J4 })
+    EXPECT_EQ(win.entries("cboCountInputMode_batch_J4"), dualIn);
+    EXPECT_EQ(win.entries("cboOutputMode_batch_J4"), dualOut);
+    for (platform::ListBox* l : { win.list("cboCountInputMode_batch_J4"), win.list("cboOutputMode_batch_J4") })
         EXPECT_EQ(l->listIndex(), 0);
 
     // Entering 6 again refills both lists, whatever happened in between.
     w->mFuncModeSelect_Click(6);
-    w->cboOutputMode_batch_J4->addEntry(QStringLiteral("extra"));
+    win.list("cboOutputMode_batch_J4")->addEntry(QStringLiteral("extra"));
     w->mFuncModeSelect_Click(3);
     w->mFuncModeSelect_Click(6);
-    EXPECT_EQ(entries(w->cboOutputMode_batch_J4), batchOut);
+    EXPECT_EQ(win.entries("cboOutputMode_batch_J4"), batchOut);
 }
 
 TEST_F(TimerCounterWindow, SelectingTheFunctionInForceKeepsTheEdits)
 {
     frmModeSetting_J4* w = open(4);
+    const WindowDriver win(w);
     for (int n : { 0, 3 }) {
         w->mFuncModeSelect_Click(n);
-        DigitLabelEditor* row = n == 0 ? w->lblHoldTime_A_J2 : w->lblCounterSetting_1st_J4;
-        platform::ListBox* list = n == 0 ? w->cboKP_All_J2 : w->cboKP_Comm_J4;
+        DigitLabelEditor* row = win.row(n == 0 ? "lblHoldTime_A_J2" : "lblCounterSetting_1st_J4");
+        const QString list = n == 0 ? "cboKP_All_J2" : "cboKP_Comm_J4";
         row->setValue(QStringLiteral("123456"));
-        list->setListIndex(3);
-        w->cboSampleAvg_freq_J4->setFocus();
+        win.pick(list, QStringLiteral("KP-4"));
+        win.list("cboSampleAvg_freq_J4")->setFocus();
         frmMDI::bChange = false;
 
         w->mFuncModeSelect_Click(n);
         EXPECT_EQ(row->value(), QStringLiteral("123456")) << n;
-        EXPECT_EQ(list->listIndex(), 3) << n;
-        EXPECT_EQ(w->focusWidget(), w->cboSampleAvg_freq_J4) << n;
+        EXPECT_EQ(win.list(list)->listIndex(), 3) << n;
+        EXPECT_EQ(w->focusWidget(), win.list("cboSampleAvg_freq_J4")) << n;
         EXPECT_FALSE(frmMDI::bChange) << n;
     }
     // A counter function leaves the timer set behind its pane untouched.
     w->mFuncModeSelect_Click(0);
-    w->lblSV1_C_J2->setValue(QStringLiteral("000042"));
+    win.row("lblSV1_C_J2")->setValue(QStringLiteral("000042"));
     w->mFuncModeSelect_Click(8);
-    EXPECT_EQ(w->lblSV1_C_J2->value(), QStringLiteral("000042"));
+    EXPECT_EQ(win.row("lblSV1_C_J2")->value(), QStringLiteral("000042"));
 }
 
 TEST_F(TimerCounterWindow, TheOperatorsSwitchMarksTheSettingsAndKeepsOneTick)
 {
     frmModeSetting_J4* w = open(4);
+    const WindowDriver win(w);
     w->mFuncModeSelect_Click(0);
     frmMDI::bChange = false;
 
-    w->mFuncModeSelect[0]->trigger();
+    win.choose("mFuncModeSelect_0");
     EXPECT_FALSE(frmMDI::bChange);
     EXPECT_TRUE(w->mFuncModeSelect[0]->isChecked());
 
-    w->mFuncModeSelect[4]->trigger();
+    win.choose("mFuncModeSelect_4");
     EXPECT_EQ(nFuncMode, 4);
     EXPECT_TRUE(frmMDI::bChange);
     for (int i = 0; i < 9; ++i)
@@ -397,6 +412,7 @@ TEST_F(TimerCounterWindow, TheOperatorsSwitchMarksTheSettingsAndKeepsOneTick)
 TEST_F(TimerCounterWindow, ANameWithoutADiagramLeavesNoPictureBehind)
 {
     frmModeSetting_J4* w = open(4);
+    const WindowDriver win(w);
 
     w->mFuncModeSelect_Click(0);
     EXPECT_TRUE(w->Image_Output_A->hasPicture());
@@ -447,6 +463,7 @@ TEST_F(TimerCounterWindow, PictureAreaLayoutAndChannelSwitch)
 {
     using platform::twips;
     frmModeSetting_J4* w = open(4);
+    const WindowDriver win(w);
     EXPECT_EQ(w->ImageCH_A->geometry(), QRect(twips(100), twips(100), twips(3042), twips(615)));
     EXPECT_EQ(w->ImageCH_B->geometry(), QRect(twips(3142), twips(100), twips(3042), twips(615)));
     EXPECT_EQ(w->Image_Output_A->geometry(), QRect(twips(100), twips(815), twips(6085), twips(4650)));
@@ -471,21 +488,22 @@ TEST_F(TimerCounterWindow, PictureAreaLayoutAndChannelSwitch)
 TEST_F(TimerCounterWindow, TheTimersOutputTimeReloadsItsDiagram)
 {
     frmModeSetting_J4* w = open(4);
+    const WindowDriver win(w);
     w->mFuncModeSelect_Click(0);
-    DigitLabelEditor* t = w->lblHoldTime_A_J2;
+    DigitLabelEditor* t = win.row("lblHoldTime_A_J2");
     t->setValue(QStringLiteral("000000"));
 
     nOutputMode_A_J2 = 4;
-    t->MouseUp(5, DigitLabelEditor::kLeftButton);
+    win.clickDigit("lblHoldTime_A_J2", 5, Qt::LeftButton);
     EXPECT_EQ(shownDiagram(w->Image_Output_A), QStringLiteral("610/image_0_4_1_0"));
-    t->MouseUp(5, DigitLabelEditor::kRightButton);
+    win.clickDigit("lblHoldTime_A_J2", 5, Qt::RightButton);
     EXPECT_EQ(shownDiagram(w->Image_Output_A), QStringLiteral("610/image_0_4_0_0"));
-    t->MouseUp(6, DigitLabelEditor::kMiddleButton);
+    win.clickDigit("lblHoldTime_A_J2", 6, Qt::MiddleButton);
     EXPECT_EQ(shownDiagram(w->Image_Output_A), QStringLiteral("610/image_0_4_0_0"));
 
     nOutputMode_A_J2 = 0;
     t->setValue(QStringLiteral("000100"));
-    t->MouseUp(5, DigitLabelEditor::kLeftButton);
+    win.clickDigit("lblHoldTime_A_J2", 5, Qt::LeftButton);
     EXPECT_EQ(shownDiagram(w->Image_Output_A), QStringLiteral("610/image_0_0_0_0"));
 }
 
@@ -494,6 +512,7 @@ TEST_F(TimerCounterWindow, TheTimersOutputTimeReloadsItsDiagram)
 TEST_F(TimerCounterWindow, EveryDigitRowHasItsRuleAndMarking)
 {
     frmModeSetting_J4* w = open(4);
+    const WindowDriver win(w);
     nTimerRange_A_J2 = nTimerRangeOFF_B_J2 = nTimerRangeON_B_J2 = nTimerRange_C_J2 = 3;
     nOutputMode_1st_J4 = nOutputMode_2nd_J4 = nOutputMode_batch_J4 = 8;
 
@@ -506,27 +525,27 @@ TEST_F(TimerCounterWindow, EveryDigitRowHasItsRuleAndMarking)
         QString probes;
         bool marksOnChange;
     } rows[] = {
-        { w->lblTimerSetting_A_J2, timeDigit, false },
-        { w->lblHoldTime_A_J2, plain, true },
-        { w->lblDutyRatio_A_J2, duty, true },
-        { w->lblSettingValueOFF_B_J2, timeDigit, true },
-        { w->lblSettingValueON_B_J2, timeDigit, true },
-        { w->lblSV1_C_J2, timeDigit, true },
-        { w->lblSV2_C_J2, timeDigit, true },
-        { w->lblCounterSetting_1st_J4, sign, true },
-        { w->lblHoldCounter_1st_J4, neverZero, true },
-        { w->lblCounterSetting_2nd_1_J4, sign, true },
-        { w->lblCounterSetting_2nd_2_J4, sign, true },
-        { w->lblHoldCounter_2nd_1_J4, neverZero, true },
-        { w->lblHoldCounter_2nd_2_J4, neverZero, true },
-        { w->lblCounterSetting_batch_1_J4, sign, true },
-        { w->lblCounterSetting_batch_2_J4, plain, true },
-        { w->lblHoldCounter_batch_J4, neverZero, true },
-        { w->lblCounterSetting_freq_1_J4, plain, true },
-        { w->lblCounterSetting_freq_2_J4, plain, true },
-        { w->lblAuto2ZeroTime_freq_J4, neverZero, true },
-        { w->lblDelay2StartTime_freq_J4, plain, true },
-        { w->lblMagnification_Comm_J4, neverZero, true },
+        { win.row("lblTimerSetting_A_J2"), timeDigit, false },
+        { win.row("lblHoldTime_A_J2"), plain, true },
+        { win.row("lblDutyRatio_A_J2"), duty, true },
+        { win.row("lblSettingValueOFF_B_J2"), timeDigit, true },
+        { win.row("lblSettingValueON_B_J2"), timeDigit, true },
+        { win.row("lblSV1_C_J2"), timeDigit, true },
+        { win.row("lblSV2_C_J2"), timeDigit, true },
+        { win.row("lblCounterSetting_1st_J4"), sign, true },
+        { win.row("lblHoldCounter_1st_J4"), neverZero, true },
+        { win.row("lblCounterSetting_2nd_1_J4"), sign, true },
+        { win.row("lblCounterSetting_2nd_2_J4"), sign, true },
+        { win.row("lblHoldCounter_2nd_1_J4"), neverZero, true },
+        { win.row("lblHoldCounter_2nd_2_J4"), neverZero, true },
+        { win.row("lblCounterSetting_batch_1_J4"), sign, true },
+        { win.row("lblCounterSetting_batch_2_J4"), plain, true },
+        { win.row("lblHoldCounter_batch_J4"), neverZero, true },
+        { win.row("lblCounterSetting_freq_1_J4"), plain, true },
+        { win.row("lblCounterSetting_freq_2_J4"), plain, true },
+        { win.row("lblAuto2ZeroTime_freq_J4"), neverZero, true },
+        { win.row("lblDelay2StartTime_freq_J4"), plain, true },
+        { win.row("lblMagnification_Comm_J4"), neverZero, true },
     };
     ASSERT_EQ(std::size(rows), 21u);
     const struct {
@@ -550,9 +569,31 @@ TEST_F(TimerCounterWindow, EveryDigitRowHasItsRuleAndMarking)
 
     // Output 1 of the 2-stage counter may become zero outside output mode 8.
     nOutputMode_2nd_J4 = 7;
-    w->lblHoldCounter_2nd_1_J4->setValue(QStringLiteral("000001"));
-    w->lblHoldCounter_2nd_1_J4->MouseUp(5, DigitLabelEditor::kRightButton);
-    EXPECT_EQ(w->lblHoldCounter_2nd_1_J4->value(), QStringLiteral("000000"));
+    win.row("lblHoldCounter_2nd_1_J4")->setValue(QStringLiteral("000001"));
+    win.row("lblHoldCounter_2nd_1_J4")->MouseUp(5, DigitLabelEditor::kRightButton);
+    EXPECT_EQ(win.row("lblHoldCounter_2nd_1_J4")->value(), QStringLiteral("000000"));
+}
+
+// The rows by id, as code above the window reads them: every id names a row
+// of its own, and its captions come from the loaded window.
+TEST_F(TimerCounterWindow, EveryRowIdReadsTheCaptionsOfItsRow)
+{
+    EXPECT_EQ(fRowCaptions(RowJ2J4::lblHoldTime_A_J2), QString()) << "no window";
+
+    frmModeSetting_J4* w = open(4);
+    const WindowDriver win(w);
+    const auto digitsOf = [](int i) { return QString::number(100000 + i); };
+    for (int i = 0; i < kRowsJ2J4; ++i)
+        win.row(fRowName(static_cast<RowJ2J4>(i)))->setValue(digitsOf(i));
+    for (int i = 0; i < kRowsJ2J4; ++i) {
+        const auto id = static_cast<RowJ2J4>(i);
+        EXPECT_EQ(fRowCaptions(id), digitsOf(i)) << fRowName(id).toStdString();
+        EXPECT_EQ(w->digitRow(id), win.row(fRowName(id))) << fRowName(id).toStdString();
+    }
+
+    // A negative set value reads with its sign.
+    win.row("lblCounterSetting_batch_1_J4")->setValue(QStringLiteral("-00125"));
+    EXPECT_EQ(fRowCaptions(RowJ2J4::lblCounterSetting_batch_1_J4), QStringLiteral("-00125"));
 }
 
 TEST_F(TimerCounterWindow, MenusCaptionsAndWordListsComeFromTheUsersLanguage)
@@ -562,6 +603,7 @@ TEST_F(TimerCounterWindow, MenusCaptionsAndWordListsComeFromTheUsersLanguage)
         platform::setLanguage(lang);
         const auto S = [lang](int id) { return platform::LoadResString(id, lang); };
         frmModeSetting_J4* w = open(4);
+        const WindowDriver win(w);
 
         EXPECT_EQ(w->mFile->title(), S(127));
         EXPECT_EQ(w->mSaveAs->text(), S(137));
@@ -572,16 +614,16 @@ TEST_F(TimerCounterWindow, MenusCaptionsAndWordListsComeFromTheUsersLanguage)
         EXPECT_EQ(w->mFuncModeSelect[2]->text(), S(197));
         EXPECT_EQ(w->mFuncModeSelect[8]->text(), S(231));
         EXPECT_EQ(w->txtCH_A->caption(), S(226));
-        EXPECT_EQ(w->lblRatio_A_J2->text(), S(207));
-        EXPECT_EQ(w->lblSetValue2_C_J2->text(), S(211));
-        EXPECT_EQ(w->lblBatch->text(), S(241));
-        EXPECT_EQ(w->lblSGWidth_Comm_J4->text(), S(185));
-        EXPECT_EQ(entries(w->cboOutputMode_C_J2), (QStringList { S(302), S(303) }));
-        EXPECT_EQ(entries(w->cboTimerDirection_B_J2), (QStringList { S(161), S(162) }));
-        EXPECT_EQ(w->cboOutputMode_A_J2->list(9), S(225));
+        EXPECT_EQ(win.label("lblRatio_A_J2")->text(), S(207));
+        EXPECT_EQ(win.label("lblSetValue2_C_J2")->text(), S(211));
+        EXPECT_EQ(win.label("lblBatch")->text(), S(241));
+        EXPECT_EQ(win.label("lblSGWidth_Comm_J4")->text(), S(185));
+        EXPECT_EQ(win.entries("cboOutputMode_C_J2"), (QStringList { S(302), S(303) }));
+        EXPECT_EQ(win.entries("cboTimerDirection_B_J2"), (QStringList { S(161), S(162) }));
+        EXPECT_EQ(win.list("cboOutputMode_A_J2")->list(9), S(225));
         // Lists of codes read the same in every language.
-        EXPECT_EQ(w->cboCountInputMode_1st_J4->list(0), QStringLiteral("0 : Up"));
-        EXPECT_EQ(w->cboTimerRange_A_J2->list(3), QStringLiteral("3 : - - - - : - -  ms"));
+        EXPECT_EQ(win.list("cboCountInputMode_1st_J4")->list(0), QStringLiteral("0 : Up"));
+        EXPECT_EQ(win.list("cboTimerRange_A_J2")->list(3), QStringLiteral("3 : - - - - : - -  ms"));
 
         w->mFuncModeSelect_Click(0);
         EXPECT_EQ(w->txtCH_A->caption(), S(198));
@@ -592,14 +634,17 @@ TEST_F(TimerCounterWindow, MenusCaptionsAndWordListsComeFromTheUsersLanguage)
     // The timer series loads only the timer set's captions.
     platform::setLanguage(Language::TraditionalChinese);
     frmModeSetting_J4* w = open(2);
+    const WindowDriver win(w);
     EXPECT_EQ(w->mFuncModeSelect[0]->text(), platform::LoadResString(195, Language::TraditionalChinese));
     EXPECT_EQ(w->mFuncModeSelect[3]->text(), platform::LoadResString(226, Language::English));
-    EXPECT_EQ(w->lblCountSpeed_J4->text(), platform::LoadResString(174, Language::English));
+    EXPECT_EQ(win.label("lblCountSpeed_J4")->text(), platform::LoadResString(174, Language::English));
 }
 
-// Renders the window as the operator sees it; with VARNSET_SCREENSHOT set,
-// the picture is saved there (docs/timer_counter_window.png comes from it).
-TEST_F(TimerCounterWindow, RendersOnTheOffscreenPlatform)
+// The window as the operator sees it, rendered on the offscreen platform:
+// its background, the title of the function in white in the title strip,
+// the grey picture area with the tabs, and the diagram of the function.
+// (The pictures in docs/ come from tools/screenshots.)
+TEST_F(TimerCounterWindow, TheRenderedWindowShowsItsTitlePictureAreaAndDiagram)
 {
     mdi->resize(800, 600);
     frmModeSetting_J4* w = open(4);
@@ -609,8 +654,38 @@ TEST_F(TimerCounterWindow, RendersOnTheOffscreenPlatform)
     const QPixmap shot = mdi->grab();
     ASSERT_FALSE(shot.isNull());
     EXPECT_GE(shot.width(), w->minimumWidth());
-    const QByteArray target = qgetenv("VARNSET_SCREENSHOT");
-    if (!target.isEmpty()) {
-        EXPECT_TRUE(shot.save(QString::fromLocal8Bit(target), "PNG"));
-    }
+
+    const QImage seen = w->grab().toImage();
+    ASSERT_FALSE(seen.isNull());
+    const auto colourAt = [w, &seen](const QWidget* part, QPoint at) { return seen.pixelColor(part->mapTo(w, at)); };
+    const auto near = [](QColor a, QColor b) {
+        return std::abs(a.red() - b.red()) < 24 && std::abs(a.green() - b.green()) < 24
+            && std::abs(a.blue() - b.blue()) < 24;
+    };
+    EXPECT_EQ(seen.pixelColor(2, 2), QColor(0, 40, 85)) << "the window's background";
+    EXPECT_EQ(colourAt(w->Picture2, QPoint(2, 2)), QColor(224, 224, 224)) << "the picture area";
+
+    // The title is drawn: white pixels inside the title's box, none of
+    // them once the title is empty.
+    const auto whiteInTitle = [w] {
+        const QImage title = w->grab(QRect(w->txtCH_A->mapTo(w, QPoint(0, 0)), w->txtCH_A->size())).toImage();
+        int white = 0;
+        for (int y = 0; y < title.height(); ++y)
+            for (int x = 0; x < title.width(); ++x)
+                white += title.pixelColor(x, y).lightness() > 200;
+        return white;
+    };
+    EXPECT_GT(whiteInTitle(), 20) << "the title \"TIMER\"";
+    w->txtCH_A->setCaption(QString());
+    EXPECT_EQ(whiteInTitle(), 0);
+
+    // The diagram fills the output picture: black traces on white.
+    ASSERT_TRUE(w->Image_Output_A->hasPicture());
+    const QRect diagram = w->Image_Output_A->rect();
+    int dark = 0;
+    for (int y = diagram.top(); y <= diagram.bottom(); y += 2)
+        for (int x = diagram.left(); x <= diagram.right(); x += 2)
+            dark += colourAt(w->Image_Output_A, QPoint(x, y)).lightness() < 80;
+    EXPECT_TRUE(near(colourAt(w->Image_Output_A, QPoint(3, diagram.height() - 3)), QColor(Qt::white)));
+    EXPECT_GT(dark, 100) << "the traces of the diagram";
 }

@@ -12,6 +12,7 @@
 
 using namespace varn;
 using testsupport::shownDiagram;
+using testsupport::WindowDriver;
 using Order = DigitLabelEditor::Order;
 
 namespace {
@@ -46,26 +47,27 @@ constexpr Order kNoFraction { 6, 0, 1, 2, 3, 4, 5 };
 TEST_F(TimerSet, DefaultsResetEveryPanelAndTheCommonColumn)
 {
     frmModeSetting_J4* w = open(0);
+    const WindowDriver win(w);
     // Away from every default.
-    w->cboTimerRange_A_J2->setListIndex(5);
-    w->cboTimerDirection_A_J2->setListIndex(1);
-    w->lblDutyRatio_A_J2->setValue(QStringLiteral("000050"));
-    w->cboOutputMode_A_J2->setListIndex(9);
-    w->lblTimerSetting_A_J2->setValue(QStringLiteral("123456"));
-    w->cboTimerRangeOFF_B_J2->setListIndex(3);
-    w->cboTimerRangeON_B_J2->setListIndex(9);
-    w->cboTimerDirection_B_J2->setListIndex(1);
-    w->cboOutputMode_B_J2->setListIndex(1);
-    w->lblSettingValueOFF_B_J2->setValue(QStringLiteral("111111"));
-    w->lblSettingValueON_B_J2->setValue(QStringLiteral("222222"));
-    w->cboSettingMode_C_J2->setListIndex(1);
-    w->cboTimerRange_C_J2->setListIndex(8);
-    w->cboOutputMode_C_J2->setListIndex(1);
-    w->lblSV1_C_J2->setValue(QStringLiteral("333333"));
-    w->lblSV2_C_J2->setValue(QStringLiteral("444444"));
-    w->cboSGWidth_All_J2->setListIndex(1);
-    w->cboInputMethod_All_J2->setListIndex(1);
-    w->cboKP_All_J2->setListIndex(4);
+    win.pickAt("cboTimerRange_A_J2", 5);
+    win.pickAt("cboTimerDirection_A_J2", 1);
+    win.row("lblDutyRatio_A_J2")->setValue(QStringLiteral("000050"));
+    win.pickAt("cboOutputMode_A_J2", 9);
+    win.row("lblTimerSetting_A_J2")->setValue(QStringLiteral("123456"));
+    win.pickAt("cboTimerRangeOFF_B_J2", 3);
+    win.pickAt("cboTimerRangeON_B_J2", 9);
+    win.pickAt("cboTimerDirection_B_J2", 1);
+    win.pickAt("cboOutputMode_B_J2", 1);
+    win.row("lblSettingValueOFF_B_J2")->setValue(QStringLiteral("111111"));
+    win.row("lblSettingValueON_B_J2")->setValue(QStringLiteral("222222"));
+    win.pickAt("cboSettingMode_C_J2", 1);
+    win.pickAt("cboTimerRange_C_J2", 8);
+    win.pickAt("cboOutputMode_C_J2", 1);
+    win.row("lblSV1_C_J2")->setValue(QStringLiteral("333333"));
+    win.row("lblSV2_C_J2")->setValue(QStringLiteral("444444"));
+    win.pickAt("cboSGWidth_All_J2", 1);
+    win.pickAt("cboInputMethod_All_J2", 1);
+    win.pickAt("cboKP_All_J2", 4);
     nKeyProtect = 1;
     frmMDI::bChange = false;
 
@@ -76,10 +78,11 @@ TEST_F(TimerSet, DefaultsResetEveryPanelAndTheCommonColumn)
              &nTimerDirection_A_J2, &nOutputMode_A_J2, &nTimerRangeOFF_B_J2, &nTimerRangeON_B_J2,
              &nTimerDirection_B_J2, &nOutputMode_B_J2, &nSettingMode_C_J2, &nTimerRange_C_J2, &nOutputMode_C_J2 })
         EXPECT_EQ(*b, 0);
-    for (platform::ListBox* l : { w->cboSGWidth_All_J2, w->cboInputMethod_All_J2, w->cboKP_All_J2,
-             w->cboTimerRange_A_J2, w->cboTimerDirection_A_J2, w->cboOutputMode_A_J2, w->cboTimerRangeOFF_B_J2,
-             w->cboTimerRangeON_B_J2, w->cboTimerDirection_B_J2, w->cboOutputMode_B_J2, w->cboSettingMode_C_J2,
-             w->cboTimerRange_C_J2, w->cboOutputMode_C_J2 })
+    for (platform::ListBox* l : { win.list("cboSGWidth_All_J2"), win.list("cboInputMethod_All_J2"),
+             win.list("cboKP_All_J2"), win.list("cboTimerRange_A_J2"), win.list("cboTimerDirection_A_J2"),
+             win.list("cboOutputMode_A_J2"), win.list("cboTimerRangeOFF_B_J2"), win.list("cboTimerRangeON_B_J2"),
+             win.list("cboTimerDirection_B_J2"), win.list("cboOutputMode_B_J2"), win.list("cboSettingMode_C_J2"),
+             win.list("cboTimerRange_C_J2"), win.list("cboOutputMode_C_J2") })
         EXPECT_EQ(l->listIndex(), 0) << l->objectName().toStdString();
     EXPECT_TRUE(frmMDI::bChange);
     EXPECT_EQ(nKeyProtect, 1) << "key protection is no panel default";
@@ -90,13 +93,13 @@ TEST_F(TimerSet, DefaultsResetEveryPanelAndTheCommonColumn)
         Order order;
         const char* enabled; // elements 0..6, or "" where the defaults leave it
     } rows[] = {
-        { w->lblTimerSetting_A_J2, ".", kTwoDecimals, "1111111" },
-        { w->lblHoldTime_A_J2, ".", kTwoDecimals, "1111111" },
-        { w->lblDutyRatio_A_J2, "0", kNoFraction, "0000000" },
-        { w->lblSettingValueOFF_B_J2, ".", kTwoDecimals, "1111111" },
-        { w->lblSettingValueON_B_J2, ".", kTwoDecimals, "1111111" },
-        { w->lblSV1_C_J2, ".", kTwoDecimals, "1111111" },
-        { w->lblSV2_C_J2, ".", kTwoDecimals, "1111111" },
+        { win.row("lblTimerSetting_A_J2"), ".", kTwoDecimals, "1111111" },
+        { win.row("lblHoldTime_A_J2"), ".", kTwoDecimals, "1111111" },
+        { win.row("lblDutyRatio_A_J2"), "0", kNoFraction, "0000000" },
+        { win.row("lblSettingValueOFF_B_J2"), ".", kTwoDecimals, "1111111" },
+        { win.row("lblSettingValueON_B_J2"), ".", kTwoDecimals, "1111111" },
+        { win.row("lblSV1_C_J2"), ".", kTwoDecimals, "1111111" },
+        { win.row("lblSV2_C_J2"), ".", kTwoDecimals, "1111111" },
     };
     for (const auto& r : rows) {
         const std::string name = r.row->objectName().toStdString();
@@ -107,66 +110,54 @@ TEST_F(TimerSet, DefaultsResetEveryPanelAndTheCommonColumn)
         expectPacked(r.row, name.c_str());
     }
     // The timer's rows follow output mode A again.
-    EXPECT_EQ(w->lblSetValue_A_J2->text(), QStringLiteral("Set Value :"));
-    EXPECT_TRUE(w->lblOutputMode2_A_J2->isEnabled());
-    EXPECT_FALSE(w->lblRatio_A_J2->isEnabled());
+    EXPECT_EQ(win.label("lblSetValue_A_J2")->text(), QStringLiteral("Set Value :"));
+    EXPECT_TRUE(win.label("lblOutputMode2_A_J2")->isEnabled());
+    EXPECT_FALSE(win.label("lblRatio_A_J2")->isEnabled());
 
     // A second run finds nothing to change.
     frmMDI::bChange = false;
-    w->SetDefaults_J2();
+    w->picMode_J2->SetDefaults_J2();
     EXPECT_FALSE(frmMDI::bChange);
 }
 
 TEST_F(TimerSet, ListHandlersStoreTheChoiceAndMarkOnlyAChange)
 {
-    using ListMember = platform::ListBox* frmModeSetting_J4::*;
-    using Handler = void (frmModeSetting_J4::*)();
+    using Handler = void (TimerSetPane_J2::*)();
     const struct {
-        ListMember list;
+        const char* list;
         Handler handler;
         std::uint8_t* byte;
         int last;
     } lists[] = {
-        { &frmModeSetting_J4::cboSGWidth_All_J2, &frmModeSetting_J4::cboSGWidth_All_J2_Click, &nSGWidth_J2, 1 },
-        { &frmModeSetting_J4::cboInputMethod_All_J2, &frmModeSetting_J4::cboInputMethod_All_J2_Click,
-            &nInputMethod_J2, 1 },
-        { &frmModeSetting_J4::cboKP_All_J2, &frmModeSetting_J4::cboKP_All_J2_Click, &nKPLevel_J2, 4 },
-        { &frmModeSetting_J4::cboTimerRange_A_J2, &frmModeSetting_J4::cboTimerRange_A_J2_Click, &nTimerRange_A_J2,
-            9 },
-        { &frmModeSetting_J4::cboTimerDirection_A_J2, &frmModeSetting_J4::cboTimerDirection_A_J2_Click,
-            &nTimerDirection_A_J2, 1 },
-        { &frmModeSetting_J4::cboOutputMode_A_J2, &frmModeSetting_J4::cboOutputMode_A_J2_Click, &nOutputMode_A_J2,
-            9 },
-        { &frmModeSetting_J4::cboTimerRangeOFF_B_J2, &frmModeSetting_J4::cboTimerRangeOFF_B_J2_Click,
-            &nTimerRangeOFF_B_J2, 9 },
-        { &frmModeSetting_J4::cboTimerRangeON_B_J2, &frmModeSetting_J4::cboTimerRangeON_B_J2_Click,
-            &nTimerRangeON_B_J2, 9 },
-        { &frmModeSetting_J4::cboTimerDirection_B_J2, &frmModeSetting_J4::cboTimerDirection_B_J2_Click,
-            &nTimerDirection_B_J2, 1 },
-        { &frmModeSetting_J4::cboOutputMode_B_J2, &frmModeSetting_J4::cboOutputMode_B_J2_Click, &nOutputMode_B_J2,
-            1 },
-        { &frmModeSetting_J4::cboSettingMode_C_J2, &frmModeSetting_J4::cboSettingMode_C_J2_Click,
-            &nSettingMode_C_J2, 1 },
-        { &frmModeSetting_J4::cboTimerRange_C_J2, &frmModeSetting_J4::cboTimerRange_C_J2_Click, &nTimerRange_C_J2,
-            9 },
-        { &frmModeSetting_J4::cboOutputMode_C_J2, &frmModeSetting_J4::cboOutputMode_C_J2_Click, &nOutputMode_C_J2,
-            1 },
+        { "cboSGWidth_All_J2", &TimerSetPane_J2::cboSGWidth_All_J2_Click, &nSGWidth_J2, 1 },
+        { "cboInputMethod_All_J2", &TimerSetPane_J2::cboInputMethod_All_J2_Click, &nInputMethod_J2, 1 },
+        { "cboKP_All_J2", &TimerSetPane_J2::cboKP_All_J2_Click, &nKPLevel_J2, 4 },
+        { "cboTimerRange_A_J2", &TimerSetPane_J2::cboTimerRange_A_J2_Click, &nTimerRange_A_J2, 9 },
+        { "cboTimerDirection_A_J2", &TimerSetPane_J2::cboTimerDirection_A_J2_Click, &nTimerDirection_A_J2, 1 },
+        { "cboOutputMode_A_J2", &TimerSetPane_J2::cboOutputMode_A_J2_Click, &nOutputMode_A_J2, 9 },
+        { "cboTimerRangeOFF_B_J2", &TimerSetPane_J2::cboTimerRangeOFF_B_J2_Click, &nTimerRangeOFF_B_J2, 9 },
+        { "cboTimerRangeON_B_J2", &TimerSetPane_J2::cboTimerRangeON_B_J2_Click, &nTimerRangeON_B_J2, 9 },
+        { "cboTimerDirection_B_J2", &TimerSetPane_J2::cboTimerDirection_B_J2_Click, &nTimerDirection_B_J2, 1 },
+        { "cboOutputMode_B_J2", &TimerSetPane_J2::cboOutputMode_B_J2_Click, &nOutputMode_B_J2, 1 },
+        { "cboSettingMode_C_J2", &TimerSetPane_J2::cboSettingMode_C_J2_Click, &nSettingMode_C_J2, 1 },
+        { "cboTimerRange_C_J2", &TimerSetPane_J2::cboTimerRange_C_J2_Click, &nTimerRange_C_J2, 9 },
+        { "cboOutputMode_C_J2", &TimerSetPane_J2::cboOutputMode_C_J2_Click, &nOutputMode_C_J2, 1 },
     };
     frmModeSetting_J4* w = open(0);
+    const WindowDriver win(w);
+    TimerSetPane_J2* set = w->picMode_J2;
     for (const auto& l : lists) {
-        platform::ListBox* list = w->*l.list;
-        const std::string name = list->objectName().toStdString();
         frmMDI::bChange = false;
-        list->setListIndex(l.last);
-        EXPECT_EQ(*l.byte, l.last) << name;
-        EXPECT_TRUE(frmMDI::bChange) << name;
+        win.pickAt(l.list, l.last);
+        EXPECT_EQ(*l.byte, l.last) << l.list;
+        EXPECT_TRUE(frmMDI::bChange) << l.list;
 
         // The handler run again on the stored entry (as the refresh after
         // a transfer does) marks nothing.
         frmMDI::bChange = false;
-        (w->*l.handler)();
-        EXPECT_EQ(*l.byte, l.last) << name;
-        EXPECT_FALSE(frmMDI::bChange) << name;
+        (set->*l.handler)();
+        EXPECT_EQ(*l.byte, l.last) << l.list;
+        EXPECT_FALSE(frmMDI::bChange) << l.list;
     }
 }
 
@@ -191,20 +182,21 @@ TEST_F(TimerSet, TimeRangesLayTheirRowsOutWithoutTouchingTheDigits)
         { 0, ".", { 0, 1, 2, 3, 6, 4, 5 }, true }, // and back
     };
     frmModeSetting_J4* w = open(0);
+    const WindowDriver win(w);
     const struct {
-        platform::ListBox* list;
+        const char* list;
         std::vector<DigitLabelEditor*> rows;
     } ranges[] = {
-        { w->cboTimerRange_A_J2, { w->lblTimerSetting_A_J2 } },
-        { w->cboTimerRangeOFF_B_J2, { w->lblSettingValueOFF_B_J2 } },
-        { w->cboTimerRangeON_B_J2, { w->lblSettingValueON_B_J2 } },
-        { w->cboTimerRange_C_J2, { w->lblSV1_C_J2, w->lblSV2_C_J2 } },
+        { "cboTimerRange_A_J2", { win.row("lblTimerSetting_A_J2") } },
+        { "cboTimerRangeOFF_B_J2", { win.row("lblSettingValueOFF_B_J2") } },
+        { "cboTimerRangeON_B_J2", { win.row("lblSettingValueON_B_J2") } },
+        { "cboTimerRange_C_J2", { win.row("lblSV1_C_J2"), win.row("lblSV2_C_J2") } },
     };
     for (const auto& r : ranges) {
         for (DigitLabelEditor* row : r.rows)
             row->setValue(QStringLiteral("123445"));
         for (const auto& l : layouts) {
-            r.list->setListIndex(l.code);
+            win.pickAt(r.list, l.code);
             for (DigitLabelEditor* row : r.rows) {
                 const std::string what = row->objectName().toStdString() + " code " + std::to_string(l.code);
                 EXPECT_EQ(row->value(), QStringLiteral("123445")) << what;
@@ -217,104 +209,108 @@ TEST_F(TimerSet, TimeRangesLayTheirRowsOutWithoutTouchingTheDigits)
         }
     }
     // The other rows of the timer follow no range.
-    EXPECT_EQ(w->lblHoldTime_A_J2->order(), kTwoDecimals);
-    EXPECT_EQ(w->lblDutyRatio_A_J2->order(), kNoFraction);
+    EXPECT_EQ(win.row("lblHoldTime_A_J2")->order(), kTwoDecimals);
+    EXPECT_EQ(win.row("lblDutyRatio_A_J2")->order(), kNoFraction);
 }
 
 TEST_F(TimerSet, ColonRangesBringTheDigitAfterTheColonIntoZeroToFive)
 {
     frmModeSetting_J4* w = open(2);
-    w->lblSV1_C_J2->setValue(QStringLiteral("123489"));
-    w->lblSV2_C_J2->setValue(QStringLiteral("000020"));
-    w->cboTimerRange_C_J2->setListIndex(6);
-    EXPECT_EQ(w->lblSV1_C_J2->value(), QStringLiteral("123459"));
-    EXPECT_EQ(w->lblSV2_C_J2->value(), QStringLiteral("000020"));
+    const WindowDriver win(w);
+    win.row("lblSV1_C_J2")->setValue(QStringLiteral("123489"));
+    win.row("lblSV2_C_J2")->setValue(QStringLiteral("000020"));
+    win.pickAt("cboTimerRange_C_J2", 6);
+    EXPECT_EQ(win.row("lblSV1_C_J2")->value(), QStringLiteral("123459"));
+    EXPECT_EQ(win.row("lblSV2_C_J2")->value(), QStringLiteral("000020"));
     // A clamped digit is not restored by another range.
-    w->cboTimerRange_C_J2->setListIndex(0);
-    EXPECT_EQ(w->lblSV1_C_J2->value(), QStringLiteral("123459"));
+    win.pickAt("cboTimerRange_C_J2", 0);
+    EXPECT_EQ(win.row("lblSV1_C_J2")->value(), QStringLiteral("123459"));
 
     // The timer's set value marks on clicks only, so its clamp marks nothing;
     // the twin timer's rows mark every caption change.
     w->mFuncModeSelect_Click(0);
-    w->cboTimerRange_A_J2->setListIndex(3);
-    w->lblTimerSetting_A_J2->setValue(QStringLiteral("000070"));
+    win.pickAt("cboTimerRange_A_J2", 3);
+    win.row("lblTimerSetting_A_J2")->setValue(QStringLiteral("000070"));
     frmMDI::bChange = false;
-    w->cboTimerRange_A_J2_Click();
-    EXPECT_EQ(w->lblTimerSetting_A_J2->value(), QStringLiteral("000050"));
+    w->picMode_J2->cboTimerRange_A_J2_Click();
+    EXPECT_EQ(win.row("lblTimerSetting_A_J2")->value(), QStringLiteral("000050"));
     EXPECT_FALSE(frmMDI::bChange);
 
     w->mFuncModeSelect_Click(1);
-    w->lblSettingValueON_B_J2->setValue(QStringLiteral("000060"));
+    win.row("lblSettingValueON_B_J2")->setValue(QStringLiteral("000060"));
     frmMDI::bChange = false;
-    w->cboTimerRangeON_B_J2->setListIndex(6);
-    EXPECT_EQ(w->lblSettingValueON_B_J2->value(), QStringLiteral("000050"));
+    win.pickAt("cboTimerRangeON_B_J2", 6);
+    EXPECT_EQ(win.row("lblSettingValueON_B_J2")->value(), QStringLiteral("000050"));
     EXPECT_TRUE(frmMDI::bChange);
     // Other ranges leave a large digit alone.
-    w->lblSettingValueOFF_B_J2->setValue(QStringLiteral("000090"));
-    w->cboTimerRangeOFF_B_J2->setListIndex(4);
-    EXPECT_EQ(w->lblSettingValueOFF_B_J2->value(), QStringLiteral("000090"));
+    win.row("lblSettingValueOFF_B_J2")->setValue(QStringLiteral("000090"));
+    win.pickAt("cboTimerRangeOFF_B_J2", 4);
+    EXPECT_EQ(win.row("lblSettingValueOFF_B_J2")->value(), QStringLiteral("000090"));
 }
 
 TEST_F(TimerSet, TheTimersOutputModeGovernsOutputTimeDutyRatioAndCaption)
 {
     frmModeSetting_J4* w = open(0);
-    DigitLabelEditor* hold = w->lblHoldTime_A_J2;
-    DigitLabelEditor* duty = w->lblDutyRatio_A_J2;
+    const WindowDriver win(w);
+    DigitLabelEditor* hold = win.row("lblHoldTime_A_J2");
+    DigitLabelEditor* duty = win.row("lblDutyRatio_A_J2");
     hold->setValue(QStringLiteral("001250"));
 
     // d: no output time.
-    w->cboOutputMode_A_J2->setListIndex(6);
+    win.pickAt("cboOutputMode_A_J2", 6);
     EXPECT_EQ(hold->value(), QStringLiteral("000000"));
     EXPECT_EQ(hold->caption(6), QStringLiteral("."));
     EXPECT_EQ(enabledMask(hold), QStringLiteral("0000000"));
-    EXPECT_FALSE(w->lblOutputMode2_A_J2->isEnabled());
+    EXPECT_FALSE(win.label("lblOutputMode2_A_J2")->isEnabled());
     EXPECT_EQ(enabledMask(duty), QStringLiteral("0000000"));
     // Back to A: editable again, still zero.
-    w->cboOutputMode_A_J2->setListIndex(0);
+    win.pickAt("cboOutputMode_A_J2", 0);
     EXPECT_EQ(hold->value(), QStringLiteral("000000"));
     EXPECT_EQ(enabledMask(hold), QStringLiteral("1111111"));
-    EXPECT_TRUE(w->lblOutputMode2_A_J2->isEnabled());
+    EXPECT_TRUE(win.label("lblOutputMode2_A_J2")->isEnabled());
 
     // Z with ratio 050: the lower two digits open, the hundreds closed.
     duty->setValue(QStringLiteral("000050"));
-    w->cboOutputMode_A_J2->setListIndex(9);
+    win.pickAt("cboOutputMode_A_J2", 9);
     EXPECT_EQ(enabledMask(duty), QStringLiteral("0000110"));
-    EXPECT_TRUE(w->lblRatio_A_J2->isEnabled());
-    EXPECT_EQ(w->lblSetValue_A_J2->text(), QStringLiteral("Cycle time :"));
+    EXPECT_TRUE(win.label("lblRatio_A_J2")->isEnabled());
+    EXPECT_EQ(win.label("lblSetValue_A_J2")->text(), QStringLiteral("Cycle time :"));
     EXPECT_EQ(enabledMask(hold), QStringLiteral("0000000"));
     // Ratio 000: the hundreds digit opens too (the handler runs again, as
     // after a transfer).
     duty->setValue(QStringLiteral("000000"));
-    w->cboOutputMode_A_J2_Click();
+    w->picMode_J2->cboOutputMode_A_J2_Click();
     EXPECT_EQ(enabledMask(duty), QStringLiteral("0001110"));
 
     // Leaving Z keeps the ratio's digits but greys them all.
     duty->setValue(QStringLiteral("000100"));
-    w->cboOutputMode_A_J2->setListIndex(2);
+    win.pickAt("cboOutputMode_A_J2", 2);
     EXPECT_EQ(duty->value(), QStringLiteral("000100"));
     EXPECT_EQ(enabledMask(duty), QStringLiteral("0000000"));
-    EXPECT_FALSE(w->lblRatio_A_J2->isEnabled());
-    EXPECT_EQ(w->lblSetValue_A_J2->text(), QStringLiteral("Set Value :"));
+    EXPECT_FALSE(win.label("lblRatio_A_J2")->isEnabled());
+    EXPECT_EQ(win.label("lblSetValue_A_J2")->text(), QStringLiteral("Set Value :"));
 
     // A range without a fraction keeps its leading "0" greyed.
-    w->cboTimerRange_A_J2->setListIndex(5);
-    w->cboOutputMode_A_J2->setListIndex(4);
-    EXPECT_FALSE(w->lblTimerSetting_A_J2->isElementEnabled(6));
-    w->cboTimerRange_A_J2->setListIndex(1);
-    w->cboOutputMode_A_J2->setListIndex(3);
-    EXPECT_TRUE(w->lblTimerSetting_A_J2->isElementEnabled(6));
+    win.pickAt("cboTimerRange_A_J2", 5);
+    win.pickAt("cboOutputMode_A_J2", 4);
+    EXPECT_FALSE(win.row("lblTimerSetting_A_J2")->isElementEnabled(6));
+    win.pickAt("cboTimerRange_A_J2", 1);
+    win.pickAt("cboOutputMode_A_J2", 3);
+    EXPECT_TRUE(win.row("lblTimerSetting_A_J2")->isElementEnabled(6));
 
     // The caption follows the user's language.
     platform::setLanguage(platform::Language::TraditionalChinese);
-    w->cboOutputMode_A_J2->setListIndex(9);
-    EXPECT_EQ(w->lblSetValue_A_J2->text(), platform::LoadResString(208));
-    EXPECT_NE(w->lblSetValue_A_J2->text(), QStringLiteral("Cycle time :"));
+    win.pickAt("cboOutputMode_A_J2", 9);
+    EXPECT_EQ(win.label("lblSetValue_A_J2")->text(), platform::LoadResString(208));
+    EXPECT_NE(win.label("lblSetValue_A_J2")->text(), QStringLiteral("Cycle time :"));
     platform::setLanguage(platform::Language::English);
 }
 
 TEST_F(TimerSet, OutputDiagramsFollowFunctionModeAndOutputTime)
 {
     frmModeSetting_J4* w = open(0);
+
+    const WindowDriver win(w);
     const struct {
         int mode;
         const char* hold;
@@ -326,22 +322,22 @@ TEST_F(TimerSet, OutputDiagramsFollowFunctionModeAndOutputTime)
         { 0, "000100", "610/image_0_0_0_0" },
     };
     for (const auto& c : timer) {
-        w->lblHoldTime_A_J2->setValue(QString::fromLatin1(c.hold));
-        w->cboOutputMode_A_J2->setListIndex(c.mode);
-        w->cboOutputMode_A_J2_Click();
+        win.row("lblHoldTime_A_J2")->setValue(QString::fromLatin1(c.hold));
+        win.pickAt("cboOutputMode_A_J2", c.mode);
+        w->picMode_J2->cboOutputMode_A_J2_Click();
         EXPECT_EQ(shownDiagram(w->Image_Output_A), QString::fromLatin1(c.file)) << c.mode << " " << c.hold;
     }
 
     w->mFuncModeSelect_Click(1);
-    w->cboOutputMode_B_J2->setListIndex(1);
+    win.pickAt("cboOutputMode_B_J2", 1);
     EXPECT_EQ(shownDiagram(w->Image_Output_A), QStringLiteral("610/image_1_1_0_0"));
     w->mFuncModeSelect_Click(2);
-    w->cboOutputMode_C_J2->setListIndex(1);
+    win.pickAt("cboOutputMode_C_J2", 1);
     EXPECT_EQ(shownDiagram(w->Image_Output_A), QStringLiteral("610/image_2_1_0_0"));
 
     // A name without a diagram is no error: no message, no picture.
     nFuncMode = -1;
-    w->cboOutputMode_C_J2->setListIndex(0);
+    win.pickAt("cboOutputMode_C_J2", 0);
     EXPECT_FALSE(w->Image_Output_A->hasPicture());
     EXPECT_TRUE(ui->messages().isEmpty());
 }
@@ -349,6 +345,7 @@ TEST_F(TimerSet, OutputDiagramsFollowFunctionModeAndOutputTime)
 TEST_F(TimerSet, ChannelTabsSwitchOnlyWhereThereIsAChannelB)
 {
     frmModeSetting_J4* w = open(0);
+    const WindowDriver win(w);
     w->ImageCH_B_Click();
     EXPECT_EQ(w->ImageCH_B->pictureName(), QStringLiteral("IMAGE_CHB_G"));
     EXPECT_EQ(w->ImageCH_A->pictureName(), QStringLiteral("IMAGE_CHA_B"));

@@ -1,5 +1,7 @@
 #include "base/shared_state.h"
 
+#include "base/line_settings.h"
+
 namespace varn {
 
 std::int16_t nComPortNo;
@@ -39,7 +41,6 @@ bool bHasFileName;
 bool bSaveCancelled;
 
 namespace {
-const char* const kBaudTexts[] = { "1200", "2400", "4800", "9600", "14400", "19200", "28800", "38400", "57600" };
 const char* const kParityLetters[] = { "N", "O", "E" };
 
 struct Init {
@@ -53,7 +54,7 @@ QString fBuildCommSettingText()
         return (idx >= 0 && idx < size) ? QString::fromLatin1(table[idx]) : QString();
     };
     const QString sep = QStringLiteral(" , ");
-    return pick(kBaudTexts, 9, nBaudRateIdx) + sep + pick(kParityLetters, 3, nParityIdx) + sep
+    return fBaudRateText(nBaudRateIdx) + sep + pick(kParityLetters, 3, nParityIdx) + sep
         + (nDataBitsIdx == 0 ? QStringLiteral("7") : QStringLiteral("8")) + sep
         + (nStopBitsIdx == 0 ? QStringLiteral("1") : QStringLiteral("2"));
 }

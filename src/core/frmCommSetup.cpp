@@ -5,6 +5,7 @@
 #include "base/type_names.h"
 #include "base/shared_state.h"
 #include "base/identity.h"
+#include "base/line_settings.h"
 #include "link/link.h"
 #include "link/station_search.h"
 #include "platform/serial_ports.h"
@@ -25,8 +26,12 @@ namespace varn {
 
 namespace {
 
-const char* const kBaudEntries[9] = { "1200     Bps", "2400     Bps", "4800     Bps", "9600     Bps", "14400   Bps",
-    "19200   Bps", "28800   Bps", "38400   Bps", "57600   Bps" };
+// A list entry of a baud rate: the rate and "Bps" in columns ("1200     Bps").
+QString baudEntry(int rate)
+{
+    const QString r = QString::number(rate);
+    return r + QString(r.size() < 5 ? 5 : 3, QLatin1Char(' ')) + QStringLiteral("Bps");
+}
 
 // Position of the entry whose text is `text` (ignoring case and outer
 // blanks); -1 when none matches.
@@ -124,8 +129,8 @@ void frmCommSetup::build()
     cboDataBits = editableList(frameCommSetting);
     cboParity = editableList(frameCommSetting);
     cboStopBits = editableList(frameCommSetting);
-    for (const char* e : kBaudEntries)
-        cboBaudRate->addEntry(QString::fromLatin1(e));
+    for (int rate : kBaudRates)
+        cboBaudRate->addEntry(baudEntry(rate));
     cboDataBits->addEntry(QStringLiteral("7 bits"));
     cboDataBits->addEntry(QStringLiteral("8 bits"));
     cboParity->addEntry(QStringLiteral("None"));

@@ -1,5 +1,6 @@
 #include "editor_common/DigitLabelEditor.h"
 
+#include "base/digits.h"
 #include "base/main_window.h"
 #include "platform/twips.h"
 
@@ -190,17 +191,16 @@ void DigitLabelEditor::MouseUp(int index, int button)
         afterMouseUp(index, button);
 }
 
-int DigitLabelEditor::digitOf(int index) const
+int DigitLabelEditor::digit(int index) const
 {
     // A caption that is no digit (a file can hold anything) counts as 0.
-    bool ok = false;
-    const int d = caption(index).toInt(&ok);
-    return (ok && d >= 0 && d <= 9) ? d : 0;
+    const QString c = caption(index);
+    return c.size() == 1 ? std::max(fDecimalDigit(c.at(0).unicode()), 0) : 0;
 }
 
 void DigitLabelEditor::stepPlain(int index, bool up)
 {
-    const int d = digitOf(index);
+    const int d = digit(index);
     if (up)
         setCaption(index, lastDigitOf(d + 1));
     else
@@ -215,7 +215,7 @@ void DigitLabelEditor::stepTimeDigit(int index, bool up)
         return;
     }
     // The tens digit behind the colon of minutes:seconds or hours:minutes.
-    const int d = digitOf(index);
+    const int d = digit(index);
     if (up)
         setCaption(index, QString::number((d + 1) % 6));
     else
@@ -236,14 +236,14 @@ void DigitLabelEditor::stepSignDigit(int index, bool up)
         else if (c == minus)
             setCaption(index, kZero);
         else
-            setCaption(index, QString::number(digitOf(index) + 1));
+            setCaption(index, QString::number(digit(index) + 1));
     } else {
         if (c == kZero)
             setCaption(index, minus);
         else if (c == minus)
             setCaption(index, QStringLiteral("9"));
         else
-            setCaption(index, QString::number(std::max(digitOf(index) - 1, 0)));
+            setCaption(index, QString::number(std::max(digit(index) - 1, 0)));
     }
 }
 

@@ -60,6 +60,8 @@ public:
     QString caption(int index) const;
     // Writes a caption; a change runs the row's change handling.
     void setCaption(int index, const QString& text);
+    // The digit an element shows; a caption that is no digit counts as 0.
+    int digit(int index) const;
     // Elements 0..5 read in order.
     QString value() const;
     // Writes elements 0..5 from the first six characters of `digits`.
@@ -101,7 +103,6 @@ private:
     void stepNeverZero(int index, bool up);
     void releaseDutyRatio(int index, int button);
     void captionChanged(int index);
-    int digitOf(int index) const;
     int option() const { return m_option ? m_option() : 0; }
 
     std::array<platform::Caption*, kElements> m_labels {};

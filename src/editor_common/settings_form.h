@@ -22,9 +22,21 @@ public:
 
     // Runs the window's command behind a toolbar key. False when the window
     // has no such command (the key is then ignored).
-    virtual bool runToolCommand(ToolKey key) = 0;
+    bool runToolCommand(ToolKey key);
     // Whether the window has a command behind that key.
-    virtual bool offersToolCommand(ToolKey key) const = 0;
+    bool offersToolCommand(ToolKey key) const;
+
+    // The commands the main window's toolbar reaches, which every settings
+    // window has; power saving only where the family has it.
+    virtual void mNew_Click() = 0;
+    virtual void mOpenSetting_Click() = 0;
+    virtual void mSaveSetting_Click() = 0;
+    virtual void mUpload_Click() = 0;
+    virtual void mDownload_Click() = 0;
+    virtual void mMonitoring_Click() = 0;
+    virtual void mKP_Click() = 0;
+    virtual bool hasPowerSaving() const { return false; }
+    virtual void mPowerSaving_Click() {}
 
     // Builds the settings image of what is being edited into nSettingImage,
     // as Save does. 0 or the code that refuses it.

@@ -133,38 +133,9 @@ void frmModeSetting_J8::mAbout_Click() { fRunAbout(this); }
 void frmModeSetting_J8::mQDHelp_Click() { fRunHelp(); }
 
 // ---------------------------------------------------------------------
-// The family seam: the toolbar's keys and the family this window serves.
+// The family seam: the family this window serves (the toolbar reaches its
+// commands through SettingsForm::runToolCommand).
 // ---------------------------------------------------------------------
-
-bool frmModeSetting_J8::runToolCommand(ToolKey key)
-{
-    switch (key) {
-    case ToolKey::New: mNew_Click(); return true;
-    case ToolKey::Open: mOpenSetting_Click(); return true;
-    case ToolKey::Save: mSaveSetting_Click(); return true;
-    case ToolKey::Upload: mUpload_Click(); return true;
-    case ToolKey::Download: mDownload_Click(); return true;
-    case ToolKey::MonitorStart: mMonitoring_Click(); return true;
-    case ToolKey::KP: mKP_Click(); return true;
-    case ToolKey::PowerSaving: mPowerSaving_Click(); return true;
-    default: return false;
-    }
-}
-
-bool frmModeSetting_J8::offersToolCommand(ToolKey key) const
-{
-    switch (key) {
-    case ToolKey::New:
-    case ToolKey::Open:
-    case ToolKey::Save:
-    case ToolKey::Upload:
-    case ToolKey::Download:
-    case ToolKey::MonitorStart:
-    case ToolKey::KP:
-    case ToolKey::PowerSaving: return true;
-    default: return false;
-    }
-}
 
 SettingsFamily& frmModeSetting_J8::family() const { return fThirdSeriesFamily(); }
 

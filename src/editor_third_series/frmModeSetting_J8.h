@@ -61,8 +61,6 @@ public:
 
     // The family seam.
     SettingsFamily& family() const override;
-    bool runToolCommand(ToolKey key) override;
-    bool offersToolCommand(ToolKey key) const override;
     std::int16_t buildSettingImage() override;
 
     // ================================================================
@@ -295,18 +293,18 @@ public:
     // ================================================================
     // Commands. Public: the main window's toolbar calls them by name.
     // ================================================================
-    void mNew_Click();
-    void mOpenSetting_Click();
+    void mNew_Click() override;
+    void mOpenSetting_Click() override;
     void mClose_Click();
     void mExit_Click();
-    void mSaveSetting_Click();
+    void mSaveSetting_Click() override;
     void mSaveAs_Click();
-    void mUpload_Click();
-    void mDownload_Click();
+    void mUpload_Click() override;
+    void mDownload_Click() override;
     void mDownload_A_Click();
     void mDownload_B_Click();
     void mCompare_Click();
-    void mMonitoring_Click();
+    void mMonitoring_Click() override;
     void mCommSetting_Click();
     void mQDHelp_Click();
     void mAbout_Click();
@@ -314,8 +312,9 @@ public:
     // The operator's switches of key protection and power saving: each
     // flips its byte with the menu tick and the toolbar button, and marks
     // the settings changed (both bytes are saved).
-    void mKP_Click();
-    void mPowerSaving_Click();
+    void mKP_Click() override;
+    void mPowerSaving_Click() override;
+    bool hasPowerSaving() const override { return true; }
     // The same states set to a value, without marking a change: the
     // window's loading and the loader.
     void fSetKeyProtect_J8(bool on);

@@ -1,5 +1,5 @@
 // Commands of the timer/counter window: files, key protection, dialogs and
-// closing. The main window's toolbar calls the public ones by name while
+// closing. The main window's toolbar reaches them by key (runToolCommand) while
 // this window is the active child.
 #include "editor_timer_counter/frmModeSetting_J4.h"
 #include "editor_timer_counter/timer_counter_family.h"
@@ -79,36 +79,9 @@ void frmModeSetting_J4::mAbout_Click() { fRunAbout(this); }
 void frmModeSetting_J4::mQDHelp_Click() { fRunHelp(); }
 
 // ---------------------------------------------------------------------
-// The family seam: the toolbar's keys and the family this window serves.
+// The family seam: the family this window serves (the toolbar reaches its
+// commands through SettingsForm::runToolCommand).
 // ---------------------------------------------------------------------
-
-bool frmModeSetting_J4::runToolCommand(ToolKey key)
-{
-    switch (key) {
-    case ToolKey::New: mNew_Click(); return true;
-    case ToolKey::Open: mOpenSetting_Click(); return true;
-    case ToolKey::Save: mSaveSetting_Click(); return true;
-    case ToolKey::Upload: mUpload_Click(); return true;
-    case ToolKey::Download: mDownload_Click(); return true;
-    case ToolKey::MonitorStart: mMonitoring_Click(); return true;
-    case ToolKey::KP: mKP_Click(); return true;
-    default: return false; // no power saving in this family
-    }
-}
-
-bool frmModeSetting_J4::offersToolCommand(ToolKey key) const
-{
-    switch (key) {
-    case ToolKey::New:
-    case ToolKey::Open:
-    case ToolKey::Save:
-    case ToolKey::Upload:
-    case ToolKey::Download:
-    case ToolKey::MonitorStart:
-    case ToolKey::KP: return true;
-    default: return false;
-    }
-}
 
 SettingsFamily& frmModeSetting_J4::family() const { return fTimerCounterFamily(); }
 

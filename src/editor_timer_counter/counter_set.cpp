@@ -1,12 +1,9 @@
 // Counter set of the timer/counter window: panel defaults and the handlers
-// of its thirteen option lists. Every handler stores its list's position in
-// the option byte and marks the settings changed when the byte changes; the
-// decimal-point, input-mode and output-mode handlers also keep the controls
-// that depend on their list in line (the output list's entries, the
-// output-time rows, negative set values, set-value layouts, diagrams).
-#include "editor_timer_counter/frmModeSetting_J4.h"
+// of its thirteen option lists.
+#include "editor_timer_counter/counter_set_pane.h"
 
 #include "base/main_window.h"
+#include "editor_common/list_helpers.h"
 
 #include <QCoreApplication>
 
@@ -17,35 +14,6 @@ namespace {
 const QString kZero = QStringLiteral("0");
 const QString kMinus = QStringLiteral("-");
 const QString kPoint = QStringLiteral(".");
-
-// The Up/Down input modes add these output codes to the list.
-const QStringList& upDownOutputs()
-{
-    static const QStringList l = { QStringLiteral("8 : K-2"), QStringLiteral("9 : D"), QStringLiteral("10 : L"),
-        QStringLiteral("11 : H") };
-    return l;
-}
-
-// The dual counter's output list with ADD: all twelve codes.
-const QStringList& dualAddOutputs()
-{
-    static const QStringList l = { QStringLiteral("0 : N"), QStringLiteral("1 : F"), QStringLiteral("2 : C"),
-        QStringLiteral("3 : R"), QStringLiteral("4 : K-1"), QStringLiteral("5 : P"), QStringLiteral("6 : Q"),
-        QStringLiteral("7 : A"), QStringLiteral("8 : K-2"), QStringLiteral("9 : D"), QStringLiteral("10 : L"),
-        QStringLiteral("11 : H ") };
-    return l;
-}
-
-// The dual counter's output list with SUB: codes 8..11 at positions 0..3.
-const QStringList& dualSubOutputs()
-{
-    static const QStringList l
-        = { QStringLiteral("0 : K-2"), QStringLiteral("1 : D"), QStringLiteral("2 : L"), QStringLiteral("3 : H") };
-    return l;
-}
-
-// The SUB input of the dual counter offers only the codes from 8 on.
-constexpr int kSubOffset = 8;
 
 void markIfChanged(int value, std::uint8_t byte)
 {
@@ -101,8 +69,7 @@ void resetNegative(DigitLabelEditor* row)
 void defaultSetValue(DigitLabelEditor* row)
 {
     setDigits(row, QStringLiteral("000000"));
-    row->setSeparator(kZero, false, false);
-    row->layoutOrder(DigitLabelEditor::kOrderNoFraction);
+    fDesignNoFraction(row);
 }
 
 // An output-time row ddd.ddd whose digits the defaults leave to the output
@@ -135,7 +102,7 @@ bool isUpDown(int inputMode) { return inputMode >= 2 && inputMode <= 4; }
 // Panel defaults
 // ---------------------------------------------------------------------
 
-void frmModeSetting_J4::SetDefaults_J4()
+void CounterSetPane_J4::SetDefaults_J4()
 {
     SetDefaults_1st_J4();
     SetDefaults_2nd_J4();
@@ -144,7 +111,7 @@ void frmModeSetting_J4::SetDefaults_J4()
     SetDefaults_Common_J4();
 }
 
-void frmModeSetting_J4::SetDefaults_1st_J4()
+void CounterSetPane_J4::SetDefaults_1st_J4()
 {
     // The handlers run with the old bytes: leaving an Up/Down input trims
     // the output list, and output "0 : N" clears the output time.
@@ -157,7 +124,7 @@ void frmModeSetting_J4::SetDefaults_1st_J4()
     defaultUnusedOutputTime(lblHoldCounter_1st_J4);
 }
 
-void frmModeSetting_J4::SetDefaults_2nd_J4()
+void CounterSetPane_J4::SetDefaults_2nd_J4()
 {
     cboCountInputMode_2nd_J4->setListIndex(0);
     cboOutputMode_2nd_J4->setListIndex(0);
@@ -174,7 +141,7 @@ void frmModeSetting_J4::SetDefaults_2nd_J4()
     defaultUnusedOutputTime(lblHoldCounter_2nd_2_J4);
 }
 
-void frmModeSetting_J4::SetDefaults_batch_J4()
+void CounterSetPane_J4::SetDefaults_batch_J4()
 {
     cboCountInputMode_batch_J4->setListIndex(0);
     cboOutputMode_batch_J4->setListIndex(0);
@@ -186,7 +153,7 @@ void frmModeSetting_J4::SetDefaults_batch_J4()
     defaultUnusedOutputTime(lblHoldCounter_batch_J4);
 }
 
-void frmModeSetting_J4::SetDefaults_freq_J4()
+void CounterSetPane_J4::SetDefaults_freq_J4()
 {
     cboOutputMode_freq_J4->setListIndex(0);
     cboSampleAvg_freq_J4->setListIndex(0);
@@ -199,7 +166,7 @@ void frmModeSetting_J4::SetDefaults_freq_J4()
     defaultTachoTime(lblDelay2StartTime_freq_J4, QStringLiteral("000000"));
 }
 
-void frmModeSetting_J4::SetDefaults_Common_J4()
+void CounterSetPane_J4::SetDefaults_Common_J4()
 {
     cboDotAdj_Comm_J4->setListIndex(0);
     cboInputMethod_Comm_J4->setListIndex(0);
@@ -223,23 +190,23 @@ void frmModeSetting_J4::SetDefaults_Common_J4()
 // Store-only handlers
 // ---------------------------------------------------------------------
 
-void frmModeSetting_J4::cboInputMethod_Comm_J4_Click() { fStoreListChoice(cboInputMethod_Comm_J4, nInputMethod_J4); }
-void frmModeSetting_J4::cboKP_Comm_J4_Click() { fStoreListChoice(cboKP_Comm_J4, nKPLevel_J4); }
-void frmModeSetting_J4::cboMaxFreq_Comm_J4_Click() { fStoreListChoice(cboMaxFreq_Comm_J4, nMaxFreq_J4); }
-void frmModeSetting_J4::cboSGWidth_Comm_J4_Click() { fStoreListChoice(cboSGWidth_Comm_J4, nSGWidth_J4); }
-void frmModeSetting_J4::cboSampleAvg_freq_J4_Click() { fStoreListChoice(cboSampleAvg_freq_J4, nSampleAvg_freq_J4); }
+void CounterSetPane_J4::cboInputMethod_Comm_J4_Click() { fStoreListChoice(cboInputMethod_Comm_J4, nInputMethod_J4); }
+void CounterSetPane_J4::cboKP_Comm_J4_Click() { fStoreListChoice(cboKP_Comm_J4, nKPLevel_J4); }
+void CounterSetPane_J4::cboMaxFreq_Comm_J4_Click() { fStoreListChoice(cboMaxFreq_Comm_J4, nMaxFreq_J4); }
+void CounterSetPane_J4::cboSGWidth_Comm_J4_Click() { fStoreListChoice(cboSGWidth_Comm_J4, nSGWidth_J4); }
+void CounterSetPane_J4::cboSampleAvg_freq_J4_Click() { fStoreListChoice(cboSampleAvg_freq_J4, nSampleAvg_freq_J4); }
 
-void frmModeSetting_J4::cboOutputMode_freq_J4_Click()
+void CounterSetPane_J4::cboOutputMode_freq_J4_Click()
 {
     fStoreListChoice(cboOutputMode_freq_J4, nOutputMode_freq_J4);
-    ShowOutputPicture_J4(8, 0, nOutputMode_freq_J4, 0);
+    m_diagrams.ShowOutputPicture_J4(8, 0, nOutputMode_freq_J4, 0);
 }
 
 // ---------------------------------------------------------------------
 // Decimal point
 // ---------------------------------------------------------------------
 
-void frmModeSetting_J4::cboDotAdj_Comm_J4_Click()
+void CounterSetPane_J4::cboDotAdj_Comm_J4_Click()
 {
     const int p = cboDotAdj_Comm_J4->listIndex();
     if (p < 0)
@@ -249,7 +216,7 @@ void frmModeSetting_J4::cboDotAdj_Comm_J4_Click()
     fFollowDotAdj_J4();
 }
 
-void frmModeSetting_J4::fFollowDotAdj_J4()
+void CounterSetPane_J4::fFollowDotAdj_J4()
 {
     // Only the set values of the current function carry the point; the
     // batch value, the times and the prescale keep their own layouts.
@@ -274,7 +241,7 @@ void frmModeSetting_J4::fFollowDotAdj_J4()
 // Output modes
 // ---------------------------------------------------------------------
 
-void frmModeSetting_J4::cboOutputMode_1st_J4_Click()
+void CounterSetPane_J4::cboOutputMode_1st_J4_Click()
 {
     const int p = cboOutputMode_1st_J4->listIndex();
     if (p < 0)
@@ -285,7 +252,7 @@ void frmModeSetting_J4::cboOutputMode_1st_J4_Click()
     QCoreApplication::processEvents();
 }
 
-void frmModeSetting_J4::fFollowOutputMode_1st_J4(bool keepDigits)
+void CounterSetPane_J4::fFollowOutputMode_1st_J4(bool keepDigits)
 {
     const int code = nOutputMode_1st_J4;
     if (code >= 2 && code <= 8)
@@ -294,12 +261,12 @@ void frmModeSetting_J4::fFollowOutputMode_1st_J4(bool keepDigits)
         clearOutputTime(lblHoldCounter_1st_J4, lblOutputTime_J4_1st, keepDigits);
     if (code < 8 && !keepDigits)
         resetNegative(lblCounterSetting_1st_J4);
-    ShowOutputPicture_J4(3, nCountInputMode_1st_J4, nOutputMode_1st_J4, 0);
+    m_diagrams.ShowOutputPicture_J4(3, nCountInputMode_1st_J4, nOutputMode_1st_J4, 0);
     if (nFuncMode == 5)
-        ShowOutputPicture_J4(5, 0, 0, 1);
+        m_diagrams.ShowOutputPicture_J4(5, 0, 0, 1);
 }
 
-void frmModeSetting_J4::cboOutputMode_2nd_J4_Click()
+void CounterSetPane_J4::cboOutputMode_2nd_J4_Click()
 {
     const int p = cboOutputMode_2nd_J4->listIndex();
     if (p < 0)
@@ -309,7 +276,7 @@ void frmModeSetting_J4::cboOutputMode_2nd_J4_Click()
     fFollowOutputMode_2nd_J4(false);
 }
 
-void frmModeSetting_J4::fFollowOutputMode_2nd_J4(bool keepDigits)
+void CounterSetPane_J4::fFollowOutputMode_2nd_J4(bool keepDigits)
 {
     const int code = nOutputMode_2nd_J4;
     if (code >= 2 && code <= 8)
@@ -325,16 +292,16 @@ void frmModeSetting_J4::fFollowOutputMode_2nd_J4(bool keepDigits)
         resetNegative(lblCounterSetting_2nd_1_J4);
         resetNegative(lblCounterSetting_2nd_2_J4);
     }
-    ShowOutputPicture_J4(4, nCountInputMode_2nd_J4, nOutputMode_2nd_J4, 0);
+    m_diagrams.ShowOutputPicture_J4(4, nCountInputMode_2nd_J4, nOutputMode_2nd_J4, 0);
 }
 
-void frmModeSetting_J4::cboOutputMode_batch_J4_Click()
+void CounterSetPane_J4::cboOutputMode_batch_J4_Click()
 {
     const int p = cboOutputMode_batch_J4->listIndex();
     if (p < 0)
         return;
     // With SUB the dual counter's list starts at code 8.
-    const bool sub = nFuncMode == 7 && nCountInputMode_batch_J4 == 1;
+    const bool sub = fIsDualSub();
     const int value = sub ? p + kSubOffset : p;
     markIfChanged(value, nOutputMode_batch_J4);
     nOutputMode_batch_J4 = static_cast<std::uint8_t>(value);
@@ -342,9 +309,9 @@ void frmModeSetting_J4::cboOutputMode_batch_J4_Click()
     QCoreApplication::processEvents();
 }
 
-void frmModeSetting_J4::fFollowOutputMode_batch_J4(bool keepDigits)
+void CounterSetPane_J4::fFollowOutputMode_batch_J4(bool keepDigits)
 {
-    const bool sub = nFuncMode == 7 && nCountInputMode_batch_J4 == 1;
+    const bool sub = fIsDualSub();
     const int code = nOutputMode_batch_J4;
     const bool timeInUse = sub ? code == 8 : (code >= 2 && code <= 8);
     if (timeInUse)
@@ -354,11 +321,11 @@ void frmModeSetting_J4::fFollowOutputMode_batch_J4(bool keepDigits)
     if (code < 8 && !keepDigits)
         resetNegative(lblCounterSetting_batch_1_J4);
     if (nFuncMode == 6) {
-        ShowOutputPicture_J4(3, nCountInputMode_batch_J4, nOutputMode_batch_J4, 0);
-        ShowOutputPicture_J4(6, 0, 0, 1);
+        m_diagrams.ShowOutputPicture_J4(3, nCountInputMode_batch_J4, nOutputMode_batch_J4, 0);
+        m_diagrams.ShowOutputPicture_J4(6, 0, 0, 1);
     } else if (nFuncMode == 7) {
         // The dual counter has one diagram for every input and output.
-        ShowOutputPicture_J4(7, 0, 0, 0);
+        m_diagrams.ShowOutputPicture_J4(7, 0, 0, 0);
     }
 }
 
@@ -374,9 +341,10 @@ void followInputMode(platform::ListBox* outputList, std::uint8_t outputByte, int
 {
     if (!isUpDown(oldInput) && isUpDown(newInput)) {
         // Guard against a list that already holds the Up/Down codes.
+        const QStringList& upDown = CounterSetPane_J4::fOutputEntries(CounterSetPane_J4::OutputEntries::UpDown);
         if (outputList->listCount() == 8)
-            for (int i = 0; i < upDownOutputs().size(); ++i)
-                fListInsertItem(outputList, 8 + i, upDownOutputs().at(i));
+            for (int i = 0; i < upDown.size(); ++i)
+                fListInsertItem(outputList, 8 + i, upDown.at(i));
     } else if (isUpDown(oldInput) && !isUpDown(newInput)) {
         // Leaving Up/Down: first bring the output down to "7 : A", whose
         // handler runs with the old input, then drop codes 8..11.
@@ -389,7 +357,7 @@ void followInputMode(platform::ListBox* outputList, std::uint8_t outputByte, int
 
 } // namespace
 
-void frmModeSetting_J4::cboCountInputMode_1st_J4_Click()
+void CounterSetPane_J4::cboCountInputMode_1st_J4_Click()
 {
     const int p = cboCountInputMode_1st_J4->listIndex();
     if (p < 0 || p == nCountInputMode_1st_J4)
@@ -397,12 +365,12 @@ void frmModeSetting_J4::cboCountInputMode_1st_J4_Click()
     markIfChanged(p, nCountInputMode_1st_J4);
     followInputMode(cboOutputMode_1st_J4, nOutputMode_1st_J4, nCountInputMode_1st_J4, p);
     nCountInputMode_1st_J4 = static_cast<std::uint8_t>(p);
-    ShowOutputPicture_J4(3, nCountInputMode_1st_J4, nOutputMode_1st_J4, 0);
+    m_diagrams.ShowOutputPicture_J4(3, nCountInputMode_1st_J4, nOutputMode_1st_J4, 0);
     if (nFuncMode == 5)
-        ShowOutputPicture_J4(5, 0, 0, 1);
+        m_diagrams.ShowOutputPicture_J4(5, 0, 0, 1);
 }
 
-void frmModeSetting_J4::cboCountInputMode_2nd_J4_Click()
+void CounterSetPane_J4::cboCountInputMode_2nd_J4_Click()
 {
     const int p = cboCountInputMode_2nd_J4->listIndex();
     if (p < 0)
@@ -410,10 +378,10 @@ void frmModeSetting_J4::cboCountInputMode_2nd_J4_Click()
     markIfChanged(p, nCountInputMode_2nd_J4);
     followInputMode(cboOutputMode_2nd_J4, nOutputMode_2nd_J4, nCountInputMode_2nd_J4, p);
     nCountInputMode_2nd_J4 = static_cast<std::uint8_t>(p);
-    ShowOutputPicture_J4(4, nCountInputMode_2nd_J4, nOutputMode_2nd_J4, 0);
+    m_diagrams.ShowOutputPicture_J4(4, nCountInputMode_2nd_J4, nOutputMode_2nd_J4, 0);
 }
 
-void frmModeSetting_J4::cboCountInputMode_batch_J4_Click()
+void CounterSetPane_J4::cboCountInputMode_batch_J4_Click()
 {
     const int p = cboCountInputMode_batch_J4->listIndex();
     if (p < 0)
@@ -428,16 +396,16 @@ void frmModeSetting_J4::cboCountInputMode_batch_J4_Click()
         // is stored before the output list is refilled.
         const bool sub = p == 1;
         nCountInputMode_batch_J4 = static_cast<std::uint8_t>(p);
-        cboOutputMode_batch_J4->fill(sub ? dualSubOutputs() : dualAddOutputs());
+        cboOutputMode_batch_J4->fill(fOutputEntries(sub ? OutputEntries::DualSub : OutputEntries::DualAdd));
         cboOutputMode_batch_J4->setListIndex(0);
         for (int i = 0; i < DigitLabelEditor::kElements; ++i)
             lblHoldCounter_batch_J4->setElementEnabled(i, sub);
     }
     if (nFuncMode == 6) {
-        ShowOutputPicture_J4(3, nCountInputMode_batch_J4, nOutputMode_batch_J4, 0);
-        ShowOutputPicture_J4(6, 0, 0, 1);
+        m_diagrams.ShowOutputPicture_J4(3, nCountInputMode_batch_J4, nOutputMode_batch_J4, 0);
+        m_diagrams.ShowOutputPicture_J4(6, 0, 0, 1);
     } else if (nFuncMode == 7) {
-        ShowOutputPicture_J4(7, 0, 0, 0);
+        m_diagrams.ShowOutputPicture_J4(7, 0, 0, 0);
     }
     QCoreApplication::processEvents();
 }

@@ -12,38 +12,6 @@
 
 namespace varn {
 
-namespace {
-
-const QStringList& batchInputs()
-{
-    static const QStringList l = { QStringLiteral("0:Up"), QStringLiteral("1:Down"), QStringLiteral("2:Up / Down  A"),
-        QStringLiteral("3:Up / Down  B"), QStringLiteral("4:Up / Down  C") };
-    return l;
-}
-
-const QStringList& dualInputs()
-{
-    static const QStringList l = { QStringLiteral("0:ADD"), QStringLiteral("1:SUB") };
-    return l;
-}
-
-const QStringList& batchOutputs()
-{
-    static const QStringList l = { QStringLiteral("0 : N"), QStringLiteral("1 : F"), QStringLiteral("2 : C"),
-        QStringLiteral("3 : R"), QStringLiteral("4 : K-1"), QStringLiteral("5 : P"), QStringLiteral("6 : Q"),
-        QStringLiteral("7 : A") };
-    return l;
-}
-
-QStringList dualOutputs()
-{
-    QStringList l = batchOutputs();
-    l << QStringLiteral("8 : K-2") << QStringLiteral("9 : D") << QStringLiteral("10 : L") << QStringLiteral("11 : H ");
-    return l;
-}
-
-} // namespace
-
 void frmModeSetting_J4::mFuncModeSelect_0_Click() { selectTimerFunction(0); }
 void frmModeSetting_J4::mFuncModeSelect_1_Click() { selectTimerFunction(1); }
 void frmModeSetting_J4::mFuncModeSelect_2_Click() { selectTimerFunction(2); }
@@ -81,12 +49,10 @@ void frmModeSetting_J4::selectTimerFunction(int n)
     nFuncMode = static_cast<std::int16_t>(n);
 
     // The list handlers run by the defaults already see the new function.
-    SetDefaults_J2();
+    picMode_J2->SetDefaults_J2();
 
     txtCH_A->setCaption(platform::LoadResString(198 + n));
-    picTimer_J2_A->setVisible(n == 0);
-    picTimer_J2_B->setVisible(n == 1);
-    picTimer_J2_C->setVisible(n == 2);
+    picMode_J2->showFunctionPanel(n);
 
     // The timer set has channel A only.
     optPic[1]->setEnabled(false);
@@ -97,8 +63,7 @@ void frmModeSetting_J4::selectTimerFunction(int n)
     const std::uint8_t code = n == 0 ? nOutputMode_A_J2 : n == 1 ? nOutputMode_B_J2 : nOutputMode_C_J2;
     ShowOutputPicture_J2(n, code, 0);
 
-    platform::ListBox* first = n == 0 ? cboTimerRange_A_J2 : n == 1 ? cboTimerRangeOFF_B_J2 : cboTimerRange_C_J2;
-    first->setFocus();
+    picMode_J2->firstList(n)->setFocus();
 }
 
 void frmModeSetting_J4::selectCounterFunction(int n)
@@ -106,34 +71,9 @@ void frmModeSetting_J4::selectCounterFunction(int n)
     if (nFuncMode == n)
         return;
 
-    // Counting speed and the reset-input signal width, before anything
-    // else changes: the tachometer counts up to 10 kHz and has no reset
-    // input; the other counters count up to 5 kHz.
-    if (n == 8) {
-        fListRemoveItem(cboMaxFreq_Comm_J4, 1);
-        fListInsertItem(cboMaxFreq_Comm_J4, 1, QStringLiteral("10K Hz"));
-        lblSGWidth_Comm_J4->setVisible(false);
-        cboSGWidth_Comm_J4->setVisible(false);
-    } else if (nFuncMode == 8 || nFuncMode < 3) {
-        fListRemoveItem(cboMaxFreq_Comm_J4, 1);
-        fListInsertItem(cboMaxFreq_Comm_J4, 1, QStringLiteral("5K Hz"));
-        lblSGWidth_Comm_J4->setVisible(true);
-        cboSGWidth_Comm_J4->setVisible(true);
-    }
-
-    // The batch and dual counters share a panel whose lists differ. The
-    // selections here run the lists' handlers under the previous function;
-    // the defaults below put both back at entry 0.
-    if (n == 6) {
-        cboCountInputMode_batch_J4->fill(batchInputs());
-        cboCountInputMode_batch_J4->setListIndex(0);
-        cboOutputMode_batch_J4->fill(batchOutputs());
-    } else if (n == 7) {
-        cboCountInputMode_batch_J4->fill(dualInputs());
-        cboCountInputMode_batch_J4->setListIndex(0);
-        cboOutputMode_batch_J4->fill(dualOutputs());
-        cboOutputMode_batch_J4->setListIndex(0);
-    }
+    // What changes with the function inside the counter set, before
+    // anything else changes.
+    picMode_J4->prepareFunction(n);
 
     picMode_J2->setVisible(false);
     picMode_J4->setVisible(true);
@@ -141,20 +81,10 @@ void frmModeSetting_J4::selectCounterFunction(int n)
         mFuncModeSelect[i]->setChecked(i == n);
     nFuncMode = static_cast<std::int16_t>(n);
 
-    SetDefaults_J4();
+    picMode_J4->SetDefaults_J4();
 
     txtCH_A->setCaption(platform::LoadResString(229 + n));
-    if (n == 6) {
-        lblBatch->setVisible(true);
-        picBatch->setVisible(true);
-    } else if (n == 7) {
-        lblBatch->setVisible(false);
-        picBatch->setVisible(false);
-    }
-    picTimer_J4_1st_total->setVisible(n == 3 || n == 5);
-    picTimer_J4_2nd->setVisible(n == 4);
-    picTimer_J4_batch_dual->setVisible(n == 6 || n == 7);
-    picTimer_J4_freq->setVisible(n == 8);
+    picMode_J4->showFunctionPanel(n);
 
     // Only the total and batch counters have a channel B: their own
     // diagram goes there, channel A shows the 1-stage counter's.
@@ -177,11 +107,7 @@ void frmModeSetting_J4::selectCounterFunction(int n)
 
     QCoreApplication::processEvents();
 
-    platform::ListBox* first = n == 3 || n == 5 ? cboCountInputMode_1st_J4
-        : n == 4                                ? cboCountInputMode_2nd_J4
-        : n == 8                                ? cboOutputMode_freq_J4
-                                                : cboCountInputMode_batch_J4;
-    first->setFocus();
+    picMode_J4->firstList(n)->setFocus();
 }
 
 } // namespace varn

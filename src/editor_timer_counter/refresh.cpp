@@ -30,16 +30,17 @@ void alwaysDisabled(frmModeSetting_J4* w)
 
 void refreshTimerSet(frmModeSetting_J4* w)
 {
+    TimerSetPane_J2* set = w->picMode_J2;
     switch (nFuncMode) {
     case 0:
-        w->cboOutputMode_A_J2_Click();
-        w->cboTimerRange_A_J2_Click();
+        set->cboOutputMode_A_J2_Click();
+        set->cboTimerRange_A_J2_Click();
         break;
     case 1:
-        w->cboTimerRangeOFF_B_J2_Click();
-        w->cboTimerRangeON_B_J2_Click();
+        set->cboTimerRangeOFF_B_J2_Click();
+        set->cboTimerRangeON_B_J2_Click();
         break;
-    case 2: w->cboTimerRange_C_J2_Click(); break;
+    case 2: set->cboTimerRange_C_J2_Click(); break;
     default: break;
     }
     channelB(w, false);
@@ -48,40 +49,41 @@ void refreshTimerSet(frmModeSetting_J4* w)
 void refreshCounterSet(frmModeSetting_J4* w)
 {
     constexpr bool keepDigits = true;
+    CounterSetPane_J4* set = w->picMode_J4;
     switch (nFuncMode) {
     case 3:
-        w->fFollowOutputMode_1st_J4(keepDigits);
+        set->fFollowOutputMode_1st_J4(keepDigits);
         channelB(w, false);
         break;
     case 4:
-        w->fFollowOutputMode_2nd_J4(keepDigits);
+        set->fFollowOutputMode_2nd_J4(keepDigits);
         channelB(w, false);
         break;
     case 5:
-        w->fFollowOutputMode_1st_J4(keepDigits);
+        set->fFollowOutputMode_1st_J4(keepDigits);
         channelB(w, true);
         break;
     case 6:
-        w->fFollowOutputMode_batch_J4(keepDigits);
+        set->fFollowOutputMode_batch_J4(keepDigits);
         // The batch value has no fraction: its greyed "0" in front.
-        w->lblCounterSetting_batch_2_J4->setElementEnabled(DigitLabelEditor::kSeparator, false);
+        set->lblCounterSetting_batch_2_J4->setElementEnabled(DigitLabelEditor::kSeparator, false);
         channelB(w, true);
         break;
     case 7:
-        w->fFollowOutputMode_batch_J4(keepDigits);
+        set->fFollowOutputMode_batch_J4(keepDigits);
         channelB(w, false);
         break;
     case 8:
         // The tachometer's times never use their two leading digits.
-        for (DigitLabelEditor* row : { w->lblAuto2ZeroTime_freq_J4, w->lblDelay2StartTime_freq_J4 })
+        for (DigitLabelEditor* row : { set->lblAuto2ZeroTime_freq_J4, set->lblDelay2StartTime_freq_J4 })
             for (int i : { 0, 1 })
                 row->setElementEnabled(i, false);
         channelB(w, false);
         break;
     default: break;
     }
-    w->fFollowDotAdj_J4();
-    w->lblMagnification_Comm_J4->setElementEnabled(0, true);
+    set->fFollowDotAdj_J4();
+    set->lblMagnification_Comm_J4->setElementEnabled(0, true);
 }
 
 } // namespace

@@ -1,7 +1,10 @@
 #include "editor_timer_counter/timer_counter_family.h"
 
 #include "base/identity.h"
+#include "editor_common/image_codec.h"
 #include "editor_timer_counter/frmModeSetting_J4.h"
+
+#include <algorithm>
 
 #include <QAction>
 
@@ -78,11 +81,7 @@ SettingsFamily& fTimerCounterFamily()
     return family;
 }
 
-int fFunctionDigit(const SettingsImage& image)
-{
-    const std::uint8_t c = image[31];
-    return (c >= '0' && c <= '9') ? c - '0' : 0;
-}
+int fFunctionDigit(const SettingsImage& image) { return std::max(fDecimalCell(image, 31), 0); }
 
 TimerCounterSet fImageSet(const SettingsImage& image, int macTypeCode)
 {

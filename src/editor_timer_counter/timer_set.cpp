@@ -1,14 +1,8 @@
 // Timer set of the timer/counter window: panel defaults, option-list
-// handlers, time ranges, channel tabs and download picture.
-//
-// Every list handler stores its list's position in the option byte and
-// marks the settings changed when the position differs from the stored
-// byte. The handlers run when the operator picks an entry and whenever code
-// sets a list's position (defaults, loader, refresh after a transfer), so
-// each run rebuilds its dependent controls from the stored byte alone.
-#include "editor_timer_counter/frmModeSetting_J4.h"
+// handlers and time ranges.
+#include "editor_timer_counter/timer_set_pane.h"
 
-#include "base/main_window.h"
+#include "editor_common/list_helpers.h"
 #include "platform/strings.h"
 
 namespace varn {
@@ -16,13 +10,6 @@ namespace varn {
 namespace {
 
 const QString kZero = QStringLiteral("0");
-
-// The numeric value of a caption; anything that is no digit counts as 0.
-int captionDigit(const DigitLabelEditor* row, int index)
-{
-    const QString c = row->caption(index);
-    return (c.size() == 1 && c[0] >= QLatin1Char('0') && c[0] <= QLatin1Char('9')) ? c[0].unicode() - '0' : 0;
-}
 
 // Lays a set-value row out for a time range: where the separator stands,
 // what it shows and how it is drawn. The six digits keep their labels, so
@@ -61,7 +48,7 @@ void clampAfterColon(DigitLabelEditor* row, std::uint8_t code)
 {
     if (code != 3 && code != 6)
         return;
-    if (captionDigit(row, 4) > 5)
+    if (row->digit(4) > 5)
         row->setCaption(4, QStringLiteral("5"));
 }
 
@@ -77,12 +64,10 @@ void resetRow(DigitLabelEditor* row, const QString& separator, const DigitLabelE
 } // namespace
 
 // ---------------------------------------------------------------------
-// Panel defaults. Each first puts its lists at entry 0 (running their
-// handlers when the position changes), then sets the bytes itself, so the
-// state afterwards is the same whether or not a handler ran.
+// Panel defaults
 // ---------------------------------------------------------------------
 
-void frmModeSetting_J4::SetDefaults_J2()
+void TimerSetPane_J2::SetDefaults_J2()
 {
     SetDefaults_A_J2();
     SetDefaults_B_J2();
@@ -90,7 +75,7 @@ void frmModeSetting_J4::SetDefaults_J2()
     SetDefaults_Common_J2();
 }
 
-void frmModeSetting_J4::SetDefaults_A_J2()
+void TimerSetPane_J2::SetDefaults_A_J2()
 {
     cboTimerRange_A_J2->setListIndex(0);
     cboTimerDirection_A_J2->setListIndex(0);
@@ -118,7 +103,7 @@ void frmModeSetting_J4::SetDefaults_A_J2()
     lblDutyRatio_A_J2->layoutOrder(DigitLabelEditor::kOrderNoFraction);
 }
 
-void frmModeSetting_J4::SetDefaults_B_J2()
+void TimerSetPane_J2::SetDefaults_B_J2()
 {
     cboTimerRangeOFF_B_J2->setListIndex(0);
     cboTimerRangeON_B_J2->setListIndex(0);
@@ -133,7 +118,7 @@ void frmModeSetting_J4::SetDefaults_B_J2()
     resetRow(lblSettingValueON_B_J2, QStringLiteral("."), DigitLabelEditor::kOrderTwoDecimals);
 }
 
-void frmModeSetting_J4::SetDefaults_C_J2()
+void TimerSetPane_J2::SetDefaults_C_J2()
 {
     cboSettingMode_C_J2->setListIndex(0);
     cboTimerRange_C_J2->setListIndex(0);
@@ -146,7 +131,7 @@ void frmModeSetting_J4::SetDefaults_C_J2()
     resetRow(lblSV2_C_J2, QStringLiteral("."), DigitLabelEditor::kOrderTwoDecimals);
 }
 
-void frmModeSetting_J4::SetDefaults_Common_J2()
+void TimerSetPane_J2::SetDefaults_Common_J2()
 {
     cboSGWidth_All_J2->setListIndex(0);
     cboInputMethod_All_J2->setListIndex(0);
@@ -160,40 +145,40 @@ void frmModeSetting_J4::SetDefaults_Common_J2()
 // Lists that only store their choice.
 // ---------------------------------------------------------------------
 
-void frmModeSetting_J4::cboSGWidth_All_J2_Click() { fStoreListChoice(cboSGWidth_All_J2, nSGWidth_J2); }
-void frmModeSetting_J4::cboInputMethod_All_J2_Click() { fStoreListChoice(cboInputMethod_All_J2, nInputMethod_J2); }
-void frmModeSetting_J4::cboKP_All_J2_Click() { fStoreListChoice(cboKP_All_J2, nKPLevel_J2); }
-void frmModeSetting_J4::cboTimerDirection_A_J2_Click() { fStoreListChoice(cboTimerDirection_A_J2, nTimerDirection_A_J2); }
-void frmModeSetting_J4::cboTimerDirection_B_J2_Click() { fStoreListChoice(cboTimerDirection_B_J2, nTimerDirection_B_J2); }
-void frmModeSetting_J4::cboSettingMode_C_J2_Click() { fStoreListChoice(cboSettingMode_C_J2, nSettingMode_C_J2); }
+void TimerSetPane_J2::cboSGWidth_All_J2_Click() { fStoreListChoice(cboSGWidth_All_J2, nSGWidth_J2); }
+void TimerSetPane_J2::cboInputMethod_All_J2_Click() { fStoreListChoice(cboInputMethod_All_J2, nInputMethod_J2); }
+void TimerSetPane_J2::cboKP_All_J2_Click() { fStoreListChoice(cboKP_All_J2, nKPLevel_J2); }
+void TimerSetPane_J2::cboTimerDirection_A_J2_Click() { fStoreListChoice(cboTimerDirection_A_J2, nTimerDirection_A_J2); }
+void TimerSetPane_J2::cboTimerDirection_B_J2_Click() { fStoreListChoice(cboTimerDirection_B_J2, nTimerDirection_B_J2); }
+void TimerSetPane_J2::cboSettingMode_C_J2_Click() { fStoreListChoice(cboSettingMode_C_J2, nSettingMode_C_J2); }
 
 // ---------------------------------------------------------------------
 // Time ranges. No early return for the range already stored: a repeated
 // choice, a load or the refresh lays the rows out again all the same.
 // ---------------------------------------------------------------------
 
-void frmModeSetting_J4::cboTimerRange_A_J2_Click()
+void TimerSetPane_J2::cboTimerRange_A_J2_Click()
 {
     fStoreListChoice(cboTimerRange_A_J2, nTimerRange_A_J2);
     layoutTimeRange(lblTimerSetting_A_J2, nTimerRange_A_J2);
     clampAfterColon(lblTimerSetting_A_J2, nTimerRange_A_J2);
 }
 
-void frmModeSetting_J4::cboTimerRangeOFF_B_J2_Click()
+void TimerSetPane_J2::cboTimerRangeOFF_B_J2_Click()
 {
     fStoreListChoice(cboTimerRangeOFF_B_J2, nTimerRangeOFF_B_J2);
     layoutTimeRange(lblSettingValueOFF_B_J2, nTimerRangeOFF_B_J2);
     clampAfterColon(lblSettingValueOFF_B_J2, nTimerRangeOFF_B_J2);
 }
 
-void frmModeSetting_J4::cboTimerRangeON_B_J2_Click()
+void TimerSetPane_J2::cboTimerRangeON_B_J2_Click()
 {
     fStoreListChoice(cboTimerRangeON_B_J2, nTimerRangeON_B_J2);
     layoutTimeRange(lblSettingValueON_B_J2, nTimerRangeON_B_J2);
     clampAfterColon(lblSettingValueON_B_J2, nTimerRangeON_B_J2);
 }
 
-void frmModeSetting_J4::cboTimerRange_C_J2_Click()
+void TimerSetPane_J2::cboTimerRange_C_J2_Click()
 {
     // One range governs both set values of the 2-stage timer.
     fStoreListChoice(cboTimerRange_C_J2, nTimerRange_C_J2);
@@ -207,7 +192,7 @@ void frmModeSetting_J4::cboTimerRange_C_J2_Click()
 // Output modes.
 // ---------------------------------------------------------------------
 
-void frmModeSetting_J4::cboOutputMode_A_J2_Click()
+void TimerSetPane_J2::cboOutputMode_A_J2_Click()
 {
     fStoreListChoice(cboOutputMode_A_J2, nOutputMode_A_J2);
     const std::uint8_t mode = nOutputMode_A_J2;
@@ -249,66 +234,35 @@ void frmModeSetting_J4::cboOutputMode_A_J2_Click()
     if (nTimerRange_A_J2 == 2 || nTimerRange_A_J2 == 5 || nTimerRange_A_J2 == 8)
         lblTimerSetting_A_J2->setElementEnabled(sep, false);
 
-    // The repeat-cycle modes have a diagram variant for a non-zero output time.
-    int flag = 0;
-    if (mode == 4 || mode == 5) {
-        for (int i = 0; i < sep; ++i) {
-            if (lblHoldTime_A_J2->caption(i) != kZero) {
-                flag = 1;
-                break;
-            }
-        }
-    }
-    ShowOutputPicture_J2(nFuncMode, mode, flag);
+    m_diagrams.ShowOutputPicture_J2(nFuncMode, mode, holdTimeFlag());
 }
 
-void frmModeSetting_J4::cboOutputMode_B_J2_Click()
+int TimerSetPane_J2::holdTimeFlag() const
+{
+    if (nOutputMode_A_J2 != 4 && nOutputMode_A_J2 != 5)
+        return 0;
+    for (int i = 0; i < DigitLabelEditor::kSeparator; ++i)
+        if (lblHoldTime_A_J2->caption(i) != kZero)
+            return 1;
+    return 0;
+}
+
+void TimerSetPane_J2::lblHoldTime_A_J2_MouseUp(int, int)
+{
+    // Keep the diagram's variant in step with the digits.
+    m_diagrams.ShowOutputPicture_J2(nFuncMode, nOutputMode_A_J2, holdTimeFlag());
+}
+
+void TimerSetPane_J2::cboOutputMode_B_J2_Click()
 {
     fStoreListChoice(cboOutputMode_B_J2, nOutputMode_B_J2);
-    ShowOutputPicture_J2(nFuncMode, nOutputMode_B_J2, 0);
+    m_diagrams.ShowOutputPicture_J2(nFuncMode, nOutputMode_B_J2, 0);
 }
 
-void frmModeSetting_J4::cboOutputMode_C_J2_Click()
+void TimerSetPane_J2::cboOutputMode_C_J2_Click()
 {
     fStoreListChoice(cboOutputMode_C_J2, nOutputMode_C_J2);
-    ShowOutputPicture_J2(nFuncMode, nOutputMode_C_J2, 0);
-}
-
-// ---------------------------------------------------------------------
-// Picture area: channel tabs and the download picture.
-// ---------------------------------------------------------------------
-
-void frmModeSetting_J4::ImageCH_A_Click()
-{
-    optPic[0]->setValue(true);
-    optPic_Click(0);
-    ImageCH_A->setResPicture(QStringLiteral("IMAGE_CHA_B"));
-    ImageCH_B->setResPicture(optPic[1]->isEnabled() ? QStringLiteral("IMAGE_CHB_W") : QStringLiteral("IMAGE_CHB_G"));
-}
-
-void frmModeSetting_J4::ImageCH_B_Click()
-{
-    if (!optPic[1]->isEnabled()) {
-        // No channel B in this function: channel A stays in front.
-        ImageCH_B->setResPicture(QStringLiteral("IMAGE_CHB_G"));
-        return;
-    }
-    optPic[1]->setValue(true);
-    optPic_Click(1);
-    ImageCH_B->setResPicture(QStringLiteral("IMAGE_CHB_B"));
-    ImageCH_A->setResPicture(QStringLiteral("IMAGE_CHA_W"));
-}
-
-void frmModeSetting_J4::ImageDownload_Click()
-{
-    // The picture looks pressed for as long as the download runs.
-    if (cmdDownload_All_A->isEnabled()) {
-        ImageDownload->setBorder(true);
-        ImageDownload->setResPicture(QStringLiteral("IMAGE_DOWNLOAD_D"));
-        cmdDownload_All_A_Click();
-    }
-    ImageDownload->setResPicture(QStringLiteral("IMAGE_DOWNLOAD_E"));
-    ImageDownload->setBorder(false);
+    m_diagrams.ShowOutputPicture_J2(nFuncMode, nOutputMode_C_J2, 0);
 }
 
 } // namespace varn

@@ -1,6 +1,7 @@
 #include "link/link.h"
 
 #include "base/errors.h"
+#include "base/line_settings.h"
 #include "base/shared_state.h"
 #include "link/modbus_ascii.h"
 #include "platform/clock.h"
@@ -384,8 +385,7 @@ int fLineEventFromQtError(int e)
 
 QString fPortSettingsText()
 {
-    static const char* const bauds[] = { "1200", "2400", "4800", "9600", "14400", "19200", "28800", "38400", "57600" };
-    QString s = (nBaudRateIdx >= 0 && nBaudRateIdx < 9) ? QString::fromLatin1(bauds[nBaudRateIdx]) : QString();
+    QString s = fBaudRateText(nBaudRateIdx);
     s += nParityIdx == 1 ? QStringLiteral(",o") : nParityIdx == 2 ? QStringLiteral(",e") : QStringLiteral(",n");
     s += nDataBitsIdx == 0 ? QStringLiteral(",7") : QStringLiteral(",8");
     s += nStopBitsIdx == 0 ? QStringLiteral(",1") : QStringLiteral(",2");
@@ -403,9 +403,8 @@ std::int16_t fCommOpen()
         fShowErrMsg(kErrPortOpen);
         return kErrPortOpen;
     }
-    static const int bauds[] = { 1200, 2400, 4800, 9600, 14400, 19200, 28800, 38400, 57600 };
     const QString device = platform::resolvedComPortDevice(nComPortNo);
-    bool ok = !device.isEmpty() && nBaudRateIdx >= 0 && nBaudRateIdx < 9;
+    bool ok = !device.isEmpty() && fBaudRate(nBaudRateIdx) != 0;
     if (ok) {
         p.setPortName(device);
         ok = p.open(QIODevice::ReadWrite);
@@ -418,7 +417,7 @@ std::int16_t fCommOpen()
         }
     }
     if (ok) {
-        ok = p.setBaudRate(bauds[nBaudRateIdx])
+        ok = p.setBaudRate(fBaudRate(nBaudRateIdx))
             && p.setParity(nParityIdx == 1 ? QSerialPort::OddParity
                     : nParityIdx == 2      ? QSerialPort::EvenParity
                                            : QSerialPort::NoParity)

@@ -11,6 +11,7 @@
 #include "platform/strings.h"
 #include "support/scripted_ui.h"
 #include "support/sim_port.h"
+#include "support/window_driver.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
