@@ -12,6 +12,7 @@
 #include "platform/folders.h"
 #include "platform/help.h"
 #include "platform/strings.h"
+#include "monitor/frmMonitoring.h"
 #include "support/third_series_test.h"
 
 #include <QDir>
@@ -221,6 +222,7 @@ TEST_F(ThirdSeriesCommands, TransfersRefuseStationZeroAndGoToTheProgressWindowLo
 TEST_F(ThirdSeriesCommands, TheMonitorHidesTheWindowOnlyWhenThereIsAMonitorToShowItAgain)
 {
     frmModeSetting_J8* w = openJ8(0);
+    fSetMonitorWindowRunner(nullptr); // as if no monitor were installed
     w->mMonitoring_Click();
     EXPECT_TRUE(w->isVisible());
     SettingsForm* from = nullptr;
@@ -229,6 +231,7 @@ TEST_F(ThirdSeriesCommands, TheMonitorHidesTheWindowOnlyWhenThereIsAMonitorToSho
     EXPECT_EQ(from, w);
     EXPECT_FALSE(w->isVisible());
     EXPECT_EQ(frmMDI::nLoadForm, 1);
+    fRegisterMonitorWindow();
 }
 
 TEST_F(ThirdSeriesCommands, UploadOfThirdSeriesSettingsLoadsThemAsUnsaved)

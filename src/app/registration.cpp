@@ -3,6 +3,7 @@
 #include "editor_common/settings_family.h"
 #include "editor_third_series/third_series_family.h"
 #include "editor_timer_counter/timer_counter_family.h"
+#include "monitor/frmMonitoring.h"
 #include "resources/resources.h"
 #include "transfer/transfer.h"
 
@@ -14,6 +15,7 @@ void fRegisterProgramParts()
     fRegisterFamily(fTimerCounterFamily());
     fRegisterFamily(fThirdSeriesFamily());
     fSetProgressWindowRunner(&fShowWriteProcess);
+    fRegisterMonitorWindow();
 }
 
 } // namespace varn

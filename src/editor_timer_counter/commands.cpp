@@ -93,9 +93,8 @@ void frmModeSetting_J4::mCompare_Click()
 
 void frmModeSetting_J4::cmdDownload_All_A_Click() { mDownload_Click(); }
 
-// Monitoring needs the monitor window, which does not exist yet; until then
-// the command does nothing.
-void frmModeSetting_J4::mMonitoring_Click() {}
+// The monitor window steps in for this window and shows it again on Return.
+void frmModeSetting_J4::mMonitoring_Click() { fShowMonitorWindow(this); }
 
 // ---------------------------------------------------------------------
 // Key protection.

@@ -15,6 +15,7 @@ void registerToolbarPictures();
 void registerWindowPictures();
 void registerEditorPictures();
 void registerDiagramPictures();
+void registerMonitorPictures();
 
 void registerResources()
 {
@@ -23,6 +24,7 @@ void registerResources()
     registerWindowPictures();
     registerEditorPictures();
     registerDiagramPictures();
+    registerMonitorPictures();
 }
 
 namespace {

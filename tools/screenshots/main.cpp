@@ -8,6 +8,8 @@
 //   counter_window_diagram.png  the 1-stage counter counting up and down, one-shot output
 //   third_series_window.png     the third series as New would leave it (configuration 0)
 //   third_series_counter_pair.png  the third series' counter pair with its diagram
+//   monitor_window.png          the monitor running against a simulated third-series
+//                               instrument (a timer on channel A, a counter on B)
 //
 // Nothing of the run lands in a real program folder, and nobody is there to
 // answer a box: each takes its first button.
@@ -20,13 +22,16 @@
 #include "editor_timer_counter/counter_set_pane.h"
 #include "editor_timer_counter/frmModeSetting_J4.h"
 #include "editor_timer_counter/timer_set_pane.h"
+#include "monitor/frmMonitoring.h"
 #include "platform/folders.h"
 #include "platform/help.h"
 #include "platform/strings.h"
 #include "platform/ui_seam.h"
+#include "varnsim/simulator.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QMdiArea>
 #include <QPixmap>
 #include <QTemporaryDir>
@@ -116,6 +121,28 @@ int main(int argc, char** argv)
     j8->cboOutputMode_C_Dual_0->setListIndex(1);
     j8->cboCountInputMode_C_Dual_1->setListIndex(2);
     ok = shoot(mdi, folder, "third_series_counter_pair.png") && ok;
+
+    // The monitor, opened from the settings window, a second into its run.
+    {
+        varnsim::Simulator sim;
+        sim.addInstrument(1, varnsim::Family::J8);
+        sim.setAnimate(true);
+        qputenv("VARNSET_COM1", QByteArray::fromStdString(sim.ptyPath()));
+        varn::nComPortNo = 1;
+        varn::fShowCommStatus();
+        varn::fShowMonitorWindow(newWindow(1034));
+        varn::frmMonitoring* m = varn::frmMonitoring::instance();
+        m->cmdMonitorStart_Click();
+        QElapsedTimer running;
+        running.start();
+        while (running.elapsed() < 1500)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        ok = m->nPolls > 0 && shoot(mdi, folder, "monitor_window.png") && ok;
+        m->cmdMonitorStop_Click();
+        m->unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        qunsetenv("VARNSET_COM1");
+    }
 
     if (varn::SettingsForm* last = varn::fActiveSettingsForm())
         last->unloadSilently();

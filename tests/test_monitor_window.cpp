@@ -1,0 +1,648 @@
+// The monitor window in the real main window against the simulated
+// instruments: opening from the settings window and returning to it, runs
+// as a user starts and stops them, polls that never overlap, closing in
+// the middle of a poll or a start, failed starts, and logging.
+#include "core/frmMDI.h"
+#include "base/identity.h"
+#include "base/shared_state.h"
+#include "editor_third_series/frmModeSetting_J8.h"
+#include "editor_timer_counter/frmModeSetting_J4.h"
+#include "editor_common/ImageControl.h"
+#include "link/link.h"
+#include "monitor/frmLogging.h"
+#include "monitor/frmMonitoring.h"
+#include "monitor/lcd_panel.h"
+#include "monitor/lcd_record.h"
+#include "monitor/logging.h"
+#include "monitor/monitor_state.h"
+#include "support/monitor_support.h"
+#include "support/window_test.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+using namespace varn;
+using testsupport::flushDeletes;
+using testsupport::readAll;
+using testsupport::shownPicture;
+using testsupport::shownUpperRow;
+using testsupport::SimPort;
+using testsupport::waitUntil;
+
+namespace {
+
+class MonitorWindow : public testsupport::WindowTest {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        fRegisterMonitorWindow();
+    }
+    void TearDown() override
+    {
+        if (frmMonitoring* m = frmMonitoring::instance())
+            m->unload();
+        if (frmModeSetting_J8* w = frmModeSetting_J8::instance())
+            w->unloadSilently();
+        flushDeletes();
+        fSetLogNow(nullptr);
+        sim.reset();
+        WindowTest::TearDown();
+    }
+
+    void simulate(varnsim::Family family, varnsim::Options opts = {})
+    {
+        sim.reset(); // its port mapping goes before the new one is made
+        sim = std::make_unique<SimPort>(family, 1, std::move(opts));
+    }
+    varnsim::Simulator& instrument() { return sim->sim; }
+
+    // The settings window of a model code and its Monitor command, run
+    // from the toolbar as a user does.
+    frmMonitoring* openMonitor(int macTypeCode = 778, int function = 3)
+    {
+        openUnchanged(macTypeCode, function);
+        mdi->button(QStringLiteral("MonitorStart"))->trigger();
+        return frmMonitoring::instance();
+    }
+
+    static bool running(const frmMonitoring* m) { return m->cmdMonitorStop->isEnabled(); }
+    static void click(ImageControl* picture) { QTest::mouseClick(picture, Qt::LeftButton); }
+
+    // Starts the run and waits for its first `n` polls.
+    void startAndPoll(frmMonitoring* m, int n = 1)
+    {
+        click(m->ImageStart);
+        ASSERT_TRUE(running(m)) << ui->texts().join(QLatin1Char('|')).toStdString();
+        const int target = m->nPolls + n;
+        ASSERT_TRUE(waitUntil([&] { return m->nPolls >= target; }));
+    }
+
+    // Logging as a user starts it: the file, then the dialog's settings.
+    void startLogging(frmMonitoring* m, const QString& path, const QString& rate, int delimiter, bool errors)
+    {
+        ui->answerFile(path);
+        ui->onModal([rate, delimiter, errors](QDialog& d) {
+            auto* dlg = qobject_cast<frmLogging*>(&d);
+            EXPECT_NE(dlg, nullptr);
+            dlg->txtScanRate->setText(rate);
+            dlg->optDelimiters[delimiter]->setValue(true);
+            dlg->chkLogError->setValue(errors);
+            dlg->OKButton->click();
+            return d.result();
+        });
+        m->mLogging->trigger();
+    }
+
+    std::unique_ptr<SimPort> sim;
+};
+
+// Runs `action` once from inside the wait of a read that the window's start
+// or poll makes: where a click or a close lands while a reply is awaited.
+void whileAReadWaits(frmMonitoring* m, std::function<void()> action)
+{
+    auto* t = new QTimer(QCoreApplication::instance());
+    t->setInterval(1);
+    QObject::connect(t, &QTimer::timeout, t, [t, m, action] {
+        if (!m->busy() || !fExchangeBusy())
+            return;
+        t->stop();
+        t->deleteLater();
+        action();
+    });
+    t->start();
+}
+
+QStringList menuTexts(QMenuBar* bar)
+{
+    QStringList out;
+    for (QAction* a : bar->actions()) {
+        out << a->text();
+        if (QMenu* m = a->menu())
+            for (QAction* item : m->actions())
+                if (!item->isSeparator())
+                    out << QStringLiteral("  ") + item->text();
+    }
+    return out;
+}
+
+QStringList lines(const QByteArray& bytes)
+{
+    QStringList out = QString::fromUtf8(bytes).split(QStringLiteral("\r\n"));
+    if (!out.isEmpty() && out.last().isEmpty())
+        out.removeLast();
+    return out;
+}
+
+} // namespace
+
+TEST_F(MonitorWindow, TheMonitorCommandHidesTheSettingsWindowAndReturnShowsItAgain)
+{
+    frmModeSetting_J4* settings = openUnchanged(778, 3);
+    mdi->button(QStringLiteral("MonitorStart"))->trigger();
+    frmMonitoring* m = frmMonitoring::instance();
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(mdi->activeChild(), m);
+    EXPECT_FALSE(settings->isVisibleTo(mdi)) << "the settings window is hidden, not closed";
+    EXPECT_EQ(frmModeSetting_J4::instance(), settings);
+    EXPECT_FALSE(mdi->Toolbar1->isVisible());
+    EXPECT_EQ(StatusBar1().text(kPanelModel), QStringLiteral("Monitor"));
+    EXPECT_EQ(m->windowTitle(), QStringLiteral("Monitor"));
+    EXPECT_EQ(m->tag(), QStringLiteral("4"));
+    EXPECT_EQ(menuTexts(mdi->menuBar()),
+        QStringList({ "File(&F)", "  Return", "Option(&O)", "  Communication Settings", "  Logging...", "  Log off" }));
+    EXPECT_EQ(m->mCommSetting->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_U));
+
+    // Idle: Start and Return in their normal look, Stop greyed with a border.
+    EXPECT_TRUE(m->cmdMonitorStart->isEnabled());
+    EXPECT_FALSE(m->cmdMonitorStop->isEnabled());
+    EXPECT_TRUE(m->cmdRetrun->isEnabled());
+    EXPECT_EQ(m->ImageStart->pictureName(), QStringLiteral("IMAGE_START_E"));
+    EXPECT_FALSE(m->ImageStart->hasBorder());
+    EXPECT_EQ(m->ImageStop->pictureName(), QStringLiteral("IMAGE_STOP_D"));
+    EXPECT_TRUE(m->ImageStop->hasBorder());
+    EXPECT_EQ(m->ImageReturn->pictureName(), QStringLiteral("IMAGE_RETURN_E"));
+    EXPECT_EQ(m->ImageStart->geometry(), m->cmdMonitorStart->geometry());
+    EXPECT_FALSE(m->cmdMonitorStart->isVisible());
+    EXPECT_FALSE(m->mLogoff->isEnabled());
+    EXPECT_TRUE(m->mLogging->isEnabled());
+    // Laid out from twips: the window 11880 by 8025, the Start button at
+    // 9330, 240, 2265 by 825.
+    EXPECT_EQ(m->minimumSize(), QSize(792, 535));
+    EXPECT_EQ(m->cmdMonitorStart->geometry(), QRect(622, 16, 151, 55));
+    EXPECT_EQ(m->cmdRetrun->geometry(), QRect(622, 428, 151, 60));
+    EXPECT_EQ(m->lblRstOut[0]->text(), QStringLiteral("RST1            RST2           OUT1           OUT2"));
+    // Both panels dark.
+    for (int panel = 0; panel < 2; ++panel)
+        for (int c = 0; c < kLcdControlCount; ++c)
+            EXPECT_EQ(shownPicture(panel, static_cast<LcdControl>(c)),
+                fLcdDarkPictureName(static_cast<LcdControl>(c)).toLower());
+
+    click(m->ImageReturn);
+    flushDeletes();
+    EXPECT_EQ(frmMonitoring::instance(), nullptr);
+    EXPECT_EQ(mdi->activeChild(), settings);
+    EXPECT_TRUE(settings->isVisible());
+    EXPECT_TRUE(mdi->Toolbar1->isVisible());
+    EXPECT_EQ(StatusBar1().text(kPanelModel), QStringLiteral("QD-Pro620 / 820 / 920"));
+    EXPECT_TRUE(ui->messages().isEmpty());
+}
+
+TEST_F(MonitorWindow, TheThirdSeriesWindowsMonitorCommandComesBackToIt)
+{
+    simulate(varnsim::Family::J8);
+    nMacTypeCode = 266;
+    frmModeSetting_J8* settings = frmModeSetting_J8::showWindow();
+    settings->mFuncModeSelect_Click(0);
+    frmMDI::bChange = false;
+    mdi->button(QStringLiteral("MonitorStart"))->trigger();
+    frmMonitoring* m = frmMonitoring::instance();
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(mdi->activeChild(), m);
+    EXPECT_FALSE(settings->isVisibleTo(mdi));
+    startAndPoll(m);
+    EXPECT_EQ(shownPicture(1, kLcdGroup), QStringLiteral("image_group_2"));
+    click(m->ImageStop);
+    click(m->ImageReturn);
+    flushDeletes();
+    EXPECT_EQ(mdi->activeChild(), settings);
+    EXPECT_TRUE(settings->isVisible());
+    EXPECT_TRUE(mdi->Toolbar1->isVisible());
+    EXPECT_TRUE(ui->messages().isEmpty()) << ui->texts().join(QLatin1Char('|')).toStdString();
+}
+
+TEST_F(MonitorWindow, AUserWatchesTimersAndCountersLiveLogsThemStopsAndReturns)
+{
+    struct Case {
+        varnsim::Family family;
+        int macTypeCode;
+        int function;
+        // Lamp registers that light RST2 alone, then RST1 alone.
+        int rstReg1;
+        int rst2Only1;
+        int rstReg2;
+        int rst2Only2;
+        int rst1Only1;
+        int rst1Only2;
+    };
+    // Timer series: RST1 bit 3 of 0x429, RST2 bit 0 of 0x424. Counter
+    // series: RST1 and RST2 are bits 0 and 1 of 0x50C, lit while clear.
+    const Case cases[] = {
+        { varnsim::Family::J2, 522, 0, 0x429, 0x00, 0x424, 0x01, 0x08, 0x00 },
+        { varnsim::Family::J4, 778, 3, 0x50C, 0x01, 0x50C, 0x01, 0x02, 0x02 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.macTypeCode);
+        simulate(c.family);
+        instrument().setAnimate(true);
+        frmMonitoring* m = openMonitor(c.macTypeCode, c.function);
+        ASSERT_NE(m, nullptr);
+        const QString path = home.filePath(QStringLiteral("Log/run%1.txt").arg(c.macTypeCode));
+        startLogging(m, path, QStringLiteral("1"), 1, false);
+        ASSERT_TRUE(m->Timer1_log->isActive()) << ui->texts().join(QLatin1Char('|')).toStdString();
+
+        instrument().setReg(1, c.rstReg1, static_cast<std::uint16_t>(c.rst2Only1));
+        instrument().setReg(1, c.rstReg2, static_cast<std::uint16_t>(c.rst2Only2));
+        startAndPoll(m);
+        EXPECT_TRUE(m->txtInformation_A->toPlainText().startsWith(QStringLiteral("Type    : ")));
+        EXPECT_EQ(shownPicture(0, kLcdWeek).left(14), QStringLiteral("image_week_001"));
+
+        // The present value runs on: the upper row changes on screen.
+        const QString first = shownUpperRow(0);
+        ASSERT_TRUE(waitUntil([&] { return shownUpperRow(0) != first; }));
+        // The lamp strip follows the lamps.
+        instrument().setReg(1, c.rstReg1, static_cast<std::uint16_t>(c.rst1Only1));
+        instrument().setReg(1, c.rstReg2, static_cast<std::uint16_t>(c.rst1Only2));
+        ASSERT_TRUE(waitUntil([] { return shownPicture(0, kLcdWeek).left(14) == QStringLiteral("image_week_100"); }));
+
+        // Two log lines, a second apart, with the values of their moment.
+        ASSERT_TRUE(waitUntil([&] { return lines(readAll(path)).size() >= 2; }, 4000));
+        const QStringList logged = lines(readAll(path));
+        for (const QString& l : logged)
+            EXPECT_TRUE(l.contains(QRegularExpression(QStringLiteral("^\\d{1,2}/\\d{1,2}/\\d{4} \\d\\d:\\d\\d:\\d\\d, \\d"))))
+                << l.toStdString();
+        EXPECT_NE(logged[0].section(QLatin1Char(','), 1), logged[1].section(QLatin1Char(','), 1));
+
+        click(m->ImageStop);
+        EXPECT_FALSE(running(m));
+        EXPECT_FALSE(fPortOpen());
+        EXPECT_TRUE(m->cmdMonitorStart->isEnabled());
+        EXPECT_TRUE(m->Timer1_log->isActive()) << "Stop leaves logging alone";
+        const int polls = m->nPolls;
+        QTest::qWait(50);
+        EXPECT_EQ(m->nPolls, polls);
+
+        click(m->ImageReturn);
+        flushDeletes();
+        EXPECT_EQ(frmMonitoring::instance(), nullptr);
+        EXPECT_EQ(mdi->activeChild(), frmModeSetting_J4::instance());
+        // Return ended logging with whole lines only.
+        EXPECT_TRUE(readAll(path).endsWith("\r\n"));
+        EXPECT_TRUE(ui->messages().isEmpty()) << ui->texts().join(QLatin1Char('|')).toStdString();
+        closeWindow();
+        sim.reset();
+    }
+}
+
+TEST_F(MonitorWindow, PollsNeverOverlapWhileStopStartAndReturnAreClicked)
+{
+    // A line paced at 9600 baud: each exchange takes tens of milliseconds,
+    // so the 5 ms tick falls due many times while a poll waits.
+    varnsim::Options opts;
+    opts.pace = true;
+    simulate(varnsim::Family::J4, opts);
+    instrument().setAnimate(true);
+    nTimeOutMs = 300;
+    frmMonitoring* m = openMonitor();
+
+    for (int round = 0; round < 3; ++round) {
+        startAndPoll(m, 2);
+        // A tick that falls due while a poll waits does nothing; Stop lands
+        // in the middle of the poll; Start, clicked at once, is refused
+        // until that poll has unwound and the line is quiet.
+        int pollsBefore = -1, pollsAfter = -2;
+        bool clicked = false;
+        whileAReadWaits(m, [&] {
+            pollsBefore = m->nPolls;
+            m->Timer1_monitor_Timer();
+            m->Timer1_monitor_Timer();
+            pollsAfter = m->nPolls;
+            click(m->ImageStop);
+            click(m->ImageStart);
+            clicked = true;
+        });
+        ASSERT_TRUE(waitUntil([&] { return clicked && !m->busy(); }));
+        EXPECT_EQ(pollsAfter, pollsBefore);
+        EXPECT_FALSE(running(m));
+        ASSERT_TRUE(waitUntil([&] { return m->cmdMonitorStart->isEnabled(); }));
+    }
+    // Return while polling: Stop first (Return is greyed while running),
+    // then Return at once, both within a waiting poll.
+    startAndPoll(m, 1);
+    QPointer<frmMonitoring> watched = m;
+    whileAReadWaits(m, [m] {
+        click(m->ImageStop);
+        click(m->ImageReturn);
+    });
+    ASSERT_TRUE(waitUntil([&] {
+        flushDeletes();
+        return watched.isNull();
+    }));
+    EXPECT_EQ(mdi->activeChild(), frmModeSetting_J4::instance());
+
+    EXPECT_EQ(instrument().overlappingRequests(), 0);
+    EXPECT_FALSE(fPortOpen());
+    EXPECT_TRUE(ui->messages().isEmpty()) << ui->texts().join(QLatin1Char('|')).toStdString();
+}
+
+TEST_F(MonitorWindow, StartWaitsUntilAPollInterruptedByStopHasUnwound)
+{
+    simulate(varnsim::Family::J4);
+    nTimeOutMs = 500;
+    frmMonitoring* m = openMonitor();
+    startAndPoll(m);
+    // The next present-value read waits a while for its reply.
+    varnsim::Fault slow;
+    slow.kind = varnsim::FaultKind::Delay;
+    slow.delayMs = 400;
+    slow.address = 0x924;
+    instrument().injectFault(slow);
+    instrument().clearExchanges();
+    bool startWasFree = true;
+    bool clicked = false;
+    whileAReadWaits(m, [&] {
+        click(m->ImageStop);
+        startWasFree = m->cmdMonitorStart->isEnabled();
+        click(m->ImageStart); // refused: the poll below has not unwound
+        clicked = true;
+    });
+    ASSERT_TRUE(waitUntil([&] { return clicked; }));
+    ASSERT_TRUE(waitUntil([&] { return !m->busy(); }));
+    EXPECT_FALSE(startWasFree);
+    EXPECT_FALSE(running(m));
+    EXPECT_FALSE(m->cmdMonitorStart->isEnabled()) << "the instrument may still be answering";
+    ASSERT_TRUE(waitUntil([&] { return m->cmdMonitorStart->isEnabled(); }, 1000))
+        << "free again once the line is quiet";
+    EXPECT_EQ(m->ImageStart->pictureName(), QStringLiteral("IMAGE_START_E"));
+    for (const varnsim::Exchange& e : instrument().exchanges())
+        EXPECT_EQ(e.request.find(":010304000001"), std::string::npos) << "no start was sent";
+    EXPECT_TRUE(bPollFailed) << "the interrupted poll failed";
+
+    startAndPoll(m);
+    EXPECT_EQ(instrument().overlappingRequests(), 0);
+    EXPECT_TRUE(ui->messages().isEmpty()) << ui->texts().join(QLatin1Char('|')).toStdString();
+}
+
+TEST_F(MonitorWindow, ClosingTheProgramDuringAPollOrAStartEndsCleanly)
+{
+    // During a poll: the present-value read waits; during a start: the
+    // second identity read waits. The program is closed while they wait.
+    for (const int waitingAt : { 0x924, 0x402 }) {
+        SCOPED_TRACE(waitingAt);
+        simulate(varnsim::Family::J4);
+        frmMonitoring* m = openMonitor();
+        if (waitingAt == 0x924)
+            startAndPoll(m);
+        varnsim::Fault slow;
+        slow.kind = varnsim::FaultKind::Delay;
+        slow.delayMs = 300;
+        slow.address = waitingAt;
+        instrument().injectFault(slow);
+        QPointer<frmMonitoring> watched = m;
+        bool closed = false;
+        whileAReadWaits(m, [&] { closed = mdi->close(); });
+        if (waitingAt == 0x402)
+            click(m->ImageStart);
+        ASSERT_TRUE(waitUntil([&] { return closed; }));
+        flushDeletes();
+        EXPECT_TRUE(watched.isNull());
+        EXPECT_FALSE(fPortOpen());
+        EXPECT_FALSE(bMonitorActive);
+        EXPECT_FALSE(bSilentErrors);
+        EXPECT_TRUE(frmMDI::bMonitorUnload);
+        // Only the exit question: the read that the close broke off fails
+        // without a message.
+        EXPECT_EQ(ui->texts(), QStringList({ QStringLiteral("Are you sure to exit  ?") }));
+
+        // A fresh main window for the next case.
+        delete mdi;
+        flushDeletes();
+        ui->clear();
+        frmMDI::bMonitorUnload = false;
+        sim.reset();
+        mdi = new frmMDI;
+        mdi->show();
+    }
+}
+
+TEST_F(MonitorWindow, AFailedStartClosesThePortSoTheNextStartOpensItAfresh)
+{
+    varnsim::Options opts;
+    opts.checkByte = 0x11;
+    simulate(varnsim::Family::J4, opts);
+    frmMonitoring* m = openMonitor();
+
+    click(m->ImageStart);
+    click(m->ImageStart);
+    EXPECT_EQ(ui->texts(), QStringList({ "Memory address error ! ", "Memory address error ! " }))
+        << "never \"COM port has been opened.\"";
+    EXPECT_FALSE(fPortOpen());
+    EXPECT_FALSE(running(m));
+    EXPECT_TRUE(m->cmdMonitorStart->isEnabled());
+    EXPECT_FALSE(bMonitorActive);
+    EXPECT_TRUE(bSilentErrors);
+
+    // An instrument of no known type.
+    ui->clear();
+    instrument().setReg(1, kRegCheck0, kDeviceCheckByte);
+    instrument().setReg(1, kRegCheck1, kDeviceCheckByte);
+    instrument().setReg(1, kRegType, 0x050A);
+    click(m->ImageStart);
+    EXPECT_EQ(ui->texts(), QStringList({ "Wrong machine type !" }));
+    EXPECT_FALSE(fPortOpen());
+
+    // A station id out of range never touches the port.
+    ui->clear();
+    nDeviceID = 256;
+    instrument().clearExchanges();
+    click(m->ImageStart);
+    EXPECT_EQ(ui->texts(), QStringList({ "Wrong Device ID !" }));
+    EXPECT_EQ(StatusBar1().text(kPanelProgress), QStringLiteral("Wrong Device ID !"));
+    EXPECT_TRUE(instrument().exchanges().empty());
+    nDeviceID = 0; // station 0 passes the check (and no instrument answers it)
+
+    // The same window starts normally once the instrument is right.
+    ui->clear();
+    nDeviceID = 1;
+    instrument().setReg(1, kRegType, 0x030A);
+    startAndPoll(m);
+    EXPECT_TRUE(ui->messages().isEmpty());
+}
+
+TEST_F(MonitorWindow, ALogFileThatFailsIsReportedOnceAndTheMonitorRunsOn)
+{
+    simulate(varnsim::Family::J4);
+    frmMonitoring* m = openMonitor();
+
+    // A folder where the file should be: it cannot be opened.
+    const QString folder = home.filePath(QStringLiteral("Log/taken.txt"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    startLogging(m, folder, QStringLiteral("1"), 0, false);
+    EXPECT_EQ(ui->texts().last(), QStringLiteral("Failed to save the file!"));
+    EXPECT_FALSE(m->Timer1_log->isActive());
+    EXPECT_TRUE(m->mLogging->isEnabled());
+    EXPECT_FALSE(m->mLogoff->isEnabled());
+
+    // A disk that is full: the first line fails, is reported, and logging
+    // ends while the polls go on.
+    ui->clear();
+    const QString full = home.filePath(QStringLiteral("Log/full.txt"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/full"), full));
+    startLogging(m, full, QStringLiteral("1"), 0, false);
+    ASSERT_TRUE(m->Timer1_log->isActive()) << ui->texts().join(QLatin1Char('|')).toStdString();
+    ui->clear();
+    startAndPoll(m);
+    for (int tick = 0; tick < 3; ++tick)
+        m->Timer1_log_Timer();
+    EXPECT_EQ(ui->texts(), QStringList({ "Failed to save the file!" }));
+    EXPECT_FALSE(m->Timer1_log->isActive());
+    EXPECT_TRUE(m->mLogging->isEnabled());
+    EXPECT_FALSE(m->mLogoff->isEnabled());
+    EXPECT_TRUE(running(m));
+    const int polls = m->nPolls;
+    ASSERT_TRUE(waitUntil([&] { return m->nPolls > polls + 2; }));
+}
+
+TEST_F(MonitorWindow, TheLoggingDialogTakesIntervalsFrom1To3600)
+{
+    simulate(varnsim::Family::J4);
+    frmMonitoring* m = openMonitor();
+    ui->answerFile(home.filePath(QStringLiteral("Log/logfile.txt")));
+    QStringList refused;
+    ui->onModal([&](QDialog& d) {
+        auto* dlg = qobject_cast<frmLogging*>(&d);
+        EXPECT_EQ(dlg->windowTitle(), QStringLiteral("Logging"));
+        EXPECT_EQ(dlg->txtScanRate->text(), QStringLiteral("1")) << "the interval so far";
+        EXPECT_TRUE(dlg->optDelimiters[0]->value());
+        EXPECT_EQ(dlg->optDelimiters[2]->text(), QStringLiteral("Tab"));
+        for (const char* text : { "0", "3601", "" }) {
+            ui->clear();
+            dlg->txtScanRate->setText(QString::fromLatin1(text));
+            dlg->OKButton->click();
+            EXPECT_TRUE(dlg->isVisible()) << "the dialog stays open for " << text;
+            refused << ui->texts();
+        }
+        // Only digits can be typed.
+        dlg->txtScanRate->clear();
+        QTest::keyClicks(dlg->txtScanRate, QStringLiteral("0a0-60"));
+        EXPECT_EQ(dlg->txtScanRate->text(), QStringLiteral("0060"));
+        dlg->optDelimiters[2]->setValue(true);
+        dlg->chkLogError->setValue(true);
+        dlg->OKButton->click();
+        return d.result();
+    });
+    m->mLogging->trigger();
+    EXPECT_EQ(refused, QStringList(3, QStringLiteral("Please enter an integer between 1 and 3600.")));
+    EXPECT_EQ(ui->messages().last().title, QStringLiteral("VARN SET"));
+    EXPECT_EQ(ui->messages().last().icon, platform::MsgIcon::None);
+    EXPECT_EQ(nLogRateMin, 1);
+    EXPECT_EQ(nLogRateSec, 0);
+    EXPECT_EQ(nLogDelimIdx, 2);
+    EXPECT_EQ(sLogDelimiter, QStringLiteral("\t"));
+    EXPECT_TRUE(bLogErrors);
+    EXPECT_TRUE(m->Timer1_log->isActive());
+    EXPECT_FALSE(m->mLogging->isEnabled());
+    EXPECT_TRUE(m->mLogoff->isEnabled());
+
+    m->mLogoff->trigger();
+    EXPECT_FALSE(m->Timer1_log->isActive());
+    EXPECT_TRUE(m->mLogging->isEnabled());
+
+    // Cancel keeps the settings.
+    ui->answerFile(home.filePath(QStringLiteral("Log/logfile.txt")));
+    ui->onModal([](QDialog& d) {
+        auto* dlg = qobject_cast<frmLogging*>(&d);
+        EXPECT_EQ(dlg->txtScanRate->text(), QStringLiteral("60"));
+        dlg->txtScanRate->setText(QStringLiteral("5"));
+        dlg->CancelButton->click();
+        return d.result();
+    });
+    m->mLogging->trigger();
+    EXPECT_EQ(nLogRateMin, 1);
+    EXPECT_FALSE(m->Timer1_log->isActive());
+}
+
+TEST_F(MonitorWindow, LogLinesCarryTheTimeTheDelimiterAndThePanelsTextOrError)
+{
+    simulate(varnsim::Family::J4);
+    // A 1-stage counter with two decimals showing -123.45.
+    instrument().setReg(1, 0x6A6, 2);
+    instrument().setReg(1, 0x924, 0x2345);
+    instrument().setReg(1, 0x926, 0x0001);
+    instrument().setReg(1, 0x928, 0x0001);
+    frmMonitoring* m = openMonitor();
+    fSetLogNow([] { return QDateTime(QDate(2025, 7, 4), QTime(9, 5, 3)); });
+    const QString path = home.filePath(QStringLiteral("Log/logfile.txt"));
+    startLogging(m, path, QStringLiteral("1"), 1, true);
+    m->Timer1_log->stop(); // the test ticks the log clock itself
+
+    m->Timer1_log_Timer();
+    EXPECT_TRUE(readAll(path).isEmpty()) << "no line while no run is active";
+
+    startAndPoll(m);
+    m->Timer1_log_Timer();
+    // The next polls fail: the present value goes unanswered.
+    nTimeOutMs = 50;
+    varnsim::Fault silent;
+    silent.kind = varnsim::FaultKind::Silence;
+    silent.address = 0x924;
+    silent.count = -1;
+    instrument().injectFault(silent);
+    const int failed = m->nFailedPolls;
+    ASSERT_TRUE(waitUntil([&] { return m->nFailedPolls > failed && !m->polling(); }));
+    m->Timer1_log_Timer();
+    EXPECT_EQ(readAll(path), QByteArray("7/4/2025 09:05:03,-123.45\r\n7/4/2025 09:05:03,Error!\r\n"));
+    EXPECT_EQ(shownUpperRow(0), QStringLiteral("98 1 2 3 4 5")) << "a failed poll keeps the last drawing";
+    EXPECT_TRUE(ui->messages().isEmpty()) << "polls fail silently";
+}
+
+TEST_F(MonitorWindow, EveryThirdSeriesConfigurationIsMonitoredLive)
+{
+    simulate(varnsim::Family::J8);
+    instrument().setAnimate(true);
+    // Group, channel-B kind, paired function and counter-pair sub-type of
+    // the seven configurations.
+    struct Config {
+        int group, kindB, paired, subtype;
+        const char* firstLineA;
+    };
+    const Config configs[] = {
+        { 0, 0, 0, 0, "Function Selection : Timer" },
+        { 0, 1, 0, 0, "Function Selection : Timer" },
+        { 1, 0, 1, 0, "Total counter" },
+        { 1, 0, 1, 1, "Batch counter" },
+        { 1, 0, 1, 2, "1-stage Counter" },
+        { 1, 0, 0, 0, "2-stage Timer" },
+        { 1, 0, 2, 0, "Tachometer" },
+    };
+    instrument().setReg(1, 0x696, 0x0100); // power saving on
+    frmMonitoring* m = openMonitor();
+    for (const Config& c : configs) {
+        SCOPED_TRACE(c.firstLineA);
+        instrument().setReg(1, 0x606, static_cast<std::uint16_t>(c.group));
+        instrument().setReg(1, 0x610, static_cast<std::uint16_t>(c.kindB));
+        instrument().setReg(1, 0x630, static_cast<std::uint16_t>(c.paired));
+        instrument().setReg(1, 0x670, static_cast<std::uint16_t>(c.subtype));
+        startAndPoll(m);
+        for (QPlainTextEdit* box : { m->txtInformation_A, m->txtInformation_B }) {
+            const QStringList text = box->toPlainText().split(QLatin1Char('\n'));
+            EXPECT_EQ(text.first(), QStringLiteral("Type    : QD - Pro630C  /  830C  /  930C"));
+            EXPECT_EQ(text.at(text.size() - 2), QStringLiteral("Power Saving : ON"));
+            EXPECT_EQ(text.last(), QStringLiteral(" Menu : 002001320000"));
+        }
+        EXPECT_EQ(m->txtInformation_A->toPlainText().split(QLatin1Char('\n')).at(1), QString::fromLatin1(c.firstLineA));
+        // A present value moves on; both panels are drawn.
+        const QString a = shownUpperRow(0);
+        const QString b = shownUpperRow(1);
+        ASSERT_TRUE(waitUntil([&] { return shownUpperRow(0) != a || shownUpperRow(1) != b; }));
+        EXPECT_EQ(shownPicture(1, kLcdGroup), QStringLiteral("image_group_2"));
+        click(m->ImageStop);
+    }
+    EXPECT_EQ(instrument().overlappingRequests(), 0);
+    EXPECT_TRUE(ui->messages().isEmpty()) << ui->texts().join(QLatin1Char('|')).toStdString();
+}
