@@ -140,7 +140,17 @@ int main(int argc, char** argv)
 
     QElapsedTimer clock;
     std::vector<qint64> pollEnds;
-    m->onPollEnded = [&](std::int16_t) { pollEnds.push_back(clock.nsecsElapsed()); };
+    // At the end the poll under way finishes, then the tick stops; the bench
+    // itself wakes for nothing else meanwhile, so the CPU is the monitor's.
+    QEventLoop run;
+    bool ending = false;
+    m->onPollEnded = [&](std::int16_t) {
+        pollEnds.push_back(clock.nsecsElapsed());
+        if (ending) {
+            m->Timer1_monitor->stop();
+            run.quit();
+        }
+    };
 
     clock.start();
     const long long cpu0 = cpuMicros();
@@ -149,19 +159,8 @@ int main(int argc, char** argv)
         return 1;
     const std::int64_t wire0 = varn::fMonitorWireCount().chars;
 
-    // At the end the tick stops, the poll under way finishes, then Stop.
-    QTimer::singleShot(seconds * 1000, m, [m] { m->Timer1_monitor->stop(); });
+    QTimer::singleShot(seconds * 1000, m, [&ending] { ending = true; });
     // A loop of its own: quitting the application would close the window.
-    QEventLoop run;
-    QTimer finish;
-    finish.setInterval(5);
-    QObject::connect(&finish, &QTimer::timeout, &run, [&] {
-        if (m->Timer1_monitor->isActive() || m->busy())
-            return;
-        finish.stop();
-        run.quit();
-    });
-    finish.start();
     run.exec();
     const double wall = static_cast<double>(clock.nsecsElapsed()) / 1e3;
     const long long cpu = cpuMicros() - cpu0;

@@ -305,12 +305,11 @@ private:
         const int fd = static_cast<int>(port.handle());
         if (fd < 0 || chars == minChars)
             return;
-        termios t {};
-        if (::tcgetattr(fd, &t) != 0)
+        if (minChars < 0 && ::tcgetattr(fd, &lineSettings) != 0)
             return;
-        t.c_cc[VMIN] = static_cast<cc_t>(chars);
-        t.c_cc[VTIME] = 0;
-        if (::tcsetattr(fd, TCSANOW, &t) == 0)
+        lineSettings.c_cc[VMIN] = static_cast<cc_t>(chars);
+        lineSettings.c_cc[VTIME] = 0;
+        if (::tcsetattr(fd, TCSANOW, &lineSettings) == 0)
             minChars = chars;
     }
 
@@ -380,7 +379,8 @@ private:
     std::int64_t recoverUntil = 0;
     int recoveringStation = -1;
     bool recoveryLanded = false;
-    int minChars = -1; // the terminal's minimum count as last set
+    int minChars = -1;     // the terminal's minimum count as last set, -1 not yet
+    termios lineSettings {}; // the port's terminal settings, read once an opening
 };
 
 PortLink& link()

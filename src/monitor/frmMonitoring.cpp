@@ -473,6 +473,9 @@ void frmMonitoring::Timer1_monitor_Timer()
         return;
     BusyScope scope(this);
     m_polling = true;
+    // The tick rests while the poll waits for its replies: a tick due then
+    // would do nothing but wake the program.
+    Timer1_monitor->stop();
     bPollFailed = false;
     std::int16_t result = 0;
     if (nDeviceSeries == kTypeThirdSeries)
@@ -485,6 +488,8 @@ void frmMonitoring::Timer1_monitor_Timer()
     if (result != 0)
         bPollFailed = true;
     m_polling = false;
+    if (bMonitorActive && !m_unloaded)
+        Timer1_monitor->start();
     ++nPolls;
     if (result != 0)
         ++nFailedPolls;
