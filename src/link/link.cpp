@@ -159,7 +159,6 @@ public:
             code = verdict;
         }
         timer.stop();
-        wakeAfter(1);
         mode = Mode::Idle;
         this->expect = nullptr;
         if (code == kErrTimeOut)
@@ -262,7 +261,6 @@ private:
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         }
         timer.stop();
-        wakeAfter(1);
         mode = Mode::Idle;
         return open && port.isOpen();
     }
@@ -298,7 +296,9 @@ private:
     // The line wakes the wait only once `chars` characters are waiting (the
     // terminal's minimum count, which poll() honours), so a slow line wakes
     // it once or twice a frame rather than once a character. The wait's
-    // time-out still ends it whatever arrives.
+    // time-out still ends it whatever arrives. The count stays as it is
+    // between exchanges: bytes nobody asked for are flushed before the next
+    // request anyway, and a fast line never needs it changed.
     void wakeAfter(int chars)
     {
         chars = std::clamp(chars, 1, 255);
