@@ -141,7 +141,9 @@ const Face kGroup { 64, 412,
 const Face kCountDir { 80, 412,
     { { Part::Word, 2, 6, 78, 100, "Up" }, { Part::Word, 2, 108, 78, 202, "Dw" }, { Part::Word, 2, 210, 78, 304, "AM" },
         { Part::Word, 2, 312, 78, 406, "PM" } } };
-const Face kKP { 234, 170, { { Part::Word, 8, 20, 226, 150, "K/P" } } };
+// The panel places this picture a little to the left of its black area, so
+// the word keeps clear of the part that is cut off.
+const Face kKP { 234, 170, { { Part::Word, 62, 20, 166, 150, "K/P" } } };
 const Face kRangeMode { 480, 170, { { Part::Word, 8, 28, 228, 142, "Mode" }, { Part::Word, 244, 28, 472, 142, "Range" } } };
 const Face kTimerMode { 83, 388,
     { { Part::Word, 8, 6, 75, 94, "D" }, { Part::Word, 8, 102, 75, 190, "H" }, { Part::Word, 8, 198, 75, 286, "M" },
