@@ -8,6 +8,15 @@ LcdRecord LcdWorkB;
 LcdRecord LcdShownA;
 LcdRecord LcdShownB;
 
+void fDarkStartIcons(LcdRecord& r)
+{
+    r.nAU = 0;
+    r.nOnOff = 2;
+    r.nCountDir = 0;
+    r.sTB = QStringLiteral("0");
+    r.sCharSpB = QStringLiteral("99");
+}
+
 namespace {
 
 QString separatorText(std::uint8_t code)

@@ -49,6 +49,11 @@ extern LcdRecord LcdWorkB;
 extern LcdRecord LcdShownA;
 extern LcdRecord LcdShownB;
 
+// The icons a timer-series or counter-series start leaves dark on a panel:
+// AU, ON and OFF, the count direction, the small T and the small character
+// before the lower row.
+void fDarkStartIcons(LcdRecord& r);
+
 // The text of one panel row for the log: a space (or "-" for a minus in
 // place 0), then the digits with the separators' "." or ":" between them.
 // Codes outside the lamp lists give no separator. A blank place is written

@@ -6,6 +6,7 @@
 #include "base/shared_state.h"
 #include "monitor/lcd_record.h"
 #include "monitor/lcd_values.h"
+#include "monitor/start_steps.h"
 #include "platform/strings.h"
 
 #include <array>
@@ -50,6 +51,59 @@ QString codeText(const CodeTexts& t, int code)
     return (code >= 0 && code < t.count) ? LoadResString(t.firstId + code) : QString();
 }
 
+// Texts of the start's rows, by the code read.
+QString timerRangeText(int code) { return fTimerRangeText_J2(code, false); }
+QString twinRangeText(int code) { return fTimerRangeText_J2(code, true); }
+QString timeModeText(int code) { return codeText(kTimeMode, code); }
+QString outputModeText(int code) { return codeText(kOutputMode, code); }
+QString startModeText(int code) { return codeText(kStartMode, code); }
+QString settingMethodText(int code) { return codeText(kSettingMethod, code); }
+QString stageOutputText(int code) { return LoadResString(code == 0 ? 302 : 303); }
+QString inputWidthText(int code) { return code == 0 ? QStringLiteral("20 ms") : QStringLiteral("1 ms"); }
+QString inputModeText(int code) { return code == 0 ? QStringLiteral("NPN") : QStringLiteral("PNP"); }
+// The level is the byte read as a decimal number, 0..4 for KP-1..KP-5.
+QString protectLevelText(int code)
+{
+    const int level = fByteAsDecimal(static_cast<std::uint8_t>(code));
+    return (level < 0 || level > 4) ? QString() : QStringLiteral("KP-%1").arg(level + 1);
+}
+
+// The settings each function shows, in the order they are read.
+constexpr StartStep kTimerSteps[] = {
+    { 0x440, &nTimeRange_Dev, fCodeText<timerRangeText>, 307 },
+    { 0x442, &nTimerDir_Dev_J2, fCodeText<timeModeText>, 308 },
+    { 0x444, &nTimerOutputMode_Dev, fCodeText<outputModeText>, 309 },
+};
+constexpr StartStep kTwinTimerSteps[] = {
+    { 0x460, &nRangeOFF_Dev_J2, fCodeText<twinRangeText>, 321 },
+    { 0x462, &nRangeON_Dev_J2, fCodeText<twinRangeText>, 323 },
+    { 0x464, &nTimerDir_Dev_J2, fCodeText<timeModeText>, 308 },
+    { 0x466, &nTimerOutputMode_Dev, fCodeText<startModeText>, 320 },
+};
+constexpr StartStep k2StageTimerSteps[] = {
+    { 0x480, &nSettingMethod_Dev_J2, fCodeText<settingMethodText>, 328 },
+    { 0x482, &nTimeRange_Dev, fCodeText<twinRangeText>, 307 },
+    { 0x484, nullptr, fCodeText<stageOutputText>, 309 },
+};
+// What every function shows after its own settings.
+constexpr StartStep kCommonSteps[] = {
+    { 0x434, nullptr, fCodeText<inputWidthText>, 316 },
+    { 0x436, nullptr, fCodeText<inputModeText>, 317 },
+    { 0x438, nullptr, fCodeText<protectLevelText>, 325 },
+};
+
+// Functions 0 timer, 1 twin timer, 2 2-stage timer: the name's string id
+// and the settings' rows.
+struct TimerFunction {
+    int name;
+    std::span<const StartStep> steps;
+};
+constexpr TimerFunction kFunctions[] = {
+    { 195, kTimerSteps },
+    { 196, kTwinTimerSteps },
+    { 197, k2StageTimerSteps },
+};
+
 void setRangeLamps(LcdRecord& r, LcdRow row, const LcdRangeLayout* layout)
 {
     if (layout)
@@ -88,16 +142,8 @@ std::int16_t fMonitorStart_J2(MonitorInfo& info)
 {
     if (!bMonitorActive)
         return 0;
-    QString textA;
     Registers r;
-    // Nothing is sent once Stop has ended the run; a failed read has shown
-    // its message and closed the port.
-    const auto read = [&r](std::int32_t address, int count = 1) {
-        return bMonitorActive && fMonitorRead(nDeviceID, address, count, r) == kErrOk;
-    };
-    const auto line = [&textA](int label, const QString& value) { textA += fInfoLine(label, value); };
-
-    if (!read(0x432))
+    if (!fStartRead(0x432, 1, r))
         return kStartFailed;
     nFunction_Dev = fLowByte(r[0]);
     // Only a timer function is polled as one: a counter function belongs to
@@ -105,108 +151,25 @@ std::int16_t fMonitorStart_J2(MonitorInfo& info)
     if (nFunction_Dev > 2)
         return fFailStart(nFunction_Dev <= 8 ? kErrMachineType : kErrData);
 
+    const TimerFunction& function = kFunctions[nFunction_Dev];
+    QString textA = fInfoLine(306, LoadResString(function.name));
+    if (fRunStartSteps(function.steps, textA))
+        return kStartFailed;
     switch (nFunction_Dev) {
-    case 0: {
-        line(306, LoadResString(195));
-        if (!read(0x440))
-            return kStartFailed;
-        nTimeRange_Dev = fLowByte(r[0]);
-        const QString range = fTimerRangeText_J2(nTimeRange_Dev, false);
-        if (range.isEmpty())
-            return fFailStart(kErrData);
-        line(307, range);
-        if (!read(0x442))
-            return kStartFailed;
-        nTimerDir_Dev_J2 = fLowByte(r[0]);
-        const QString dir = codeText(kTimeMode, nTimerDir_Dev_J2);
-        if (dir.isEmpty())
-            return fFailStart(kErrData);
-        line(308, dir);
-        if (!read(0x444))
-            return kStartFailed;
-        nTimerOutputMode_Dev = fLowByte(r[0]);
-        const QString mode = codeText(kOutputMode, nTimerOutputMode_Dev);
-        if (mode.isEmpty())
-            return fFailStart(kErrData);
-        line(309, mode);
+    case 0:
+        // The first six output modes hold the output for a time.
         if (nTimerOutputMode_Dev <= 5) {
-            if (!read(0x446, 2))
+            if (!fStartRead(0x446, 2, r))
                 return kStartFailed;
-            line(311, fOutputTimeText_J2(r[0], r[1]));
+            textA += fInfoLine(311, fOutputTimeText_J2(r[0], r[1]));
         }
         fInitLcdTimer_J2(nTimeRange_Dev, nTimerOutputMode_Dev);
         break;
+    case 1: fInitLcdTwinTimer_J2(); break;
+    default: fInitLcd2StageTimer_J2(nTimeRange_Dev); break;
     }
-    case 1: {
-        line(306, LoadResString(196));
-        if (!read(0x460))
-            return kStartFailed;
-        nRangeOFF_Dev_J2 = fLowByte(r[0]);
-        const QString off = fTimerRangeText_J2(nRangeOFF_Dev_J2, true);
-        if (off.isEmpty())
-            return fFailStart(kErrData);
-        line(321, off);
-        if (!read(0x462))
-            return kStartFailed;
-        nRangeON_Dev_J2 = fLowByte(r[0]);
-        const QString on = fTimerRangeText_J2(nRangeON_Dev_J2, true);
-        if (on.isEmpty())
-            return fFailStart(kErrData);
-        line(323, on);
-        if (!read(0x464))
-            return kStartFailed;
-        nTimerDir_Dev_J2 = fLowByte(r[0]);
-        const QString dir = codeText(kTimeMode, nTimerDir_Dev_J2);
-        if (dir.isEmpty())
-            return fFailStart(kErrData);
-        line(308, dir);
-        if (!read(0x466))
-            return kStartFailed;
-        nTimerOutputMode_Dev = fLowByte(r[0]);
-        const QString start = codeText(kStartMode, nTimerOutputMode_Dev);
-        if (start.isEmpty())
-            return fFailStart(kErrData);
-        line(320, start);
-        fInitLcdTwinTimer_J2();
-        break;
-    }
-    case 2: {
-        line(306, LoadResString(197));
-        if (!read(0x480))
-            return kStartFailed;
-        nSettingMethod_Dev_J2 = fLowByte(r[0]);
-        const QString method = codeText(kSettingMethod, nSettingMethod_Dev_J2);
-        if (method.isEmpty())
-            return fFailStart(kErrData);
-        line(328, method);
-        if (!read(0x482))
-            return kStartFailed;
-        nTimeRange_Dev = fLowByte(r[0]);
-        const QString range = fTimerRangeText_J2(nTimeRange_Dev, true);
-        if (range.isEmpty())
-            return fFailStart(kErrData);
-        line(307, range);
-        if (!read(0x484))
-            return kStartFailed;
-        line(309, LoadResString(fLowByte(r[0]) == 0 ? 302 : 303));
-        fInitLcd2StageTimer_J2(nTimeRange_Dev);
-        break;
-    }
-    default: break;
-    }
-
-    if (!read(0x434))
+    if (fRunStartSteps(kCommonSteps, textA))
         return kStartFailed;
-    line(316, fLowByte(r[0]) == 0 ? QStringLiteral("20 ms") : QStringLiteral("1 ms"));
-    if (!read(0x436))
-        return kStartFailed;
-    line(317, fLowByte(r[0]) == 0 ? QStringLiteral("NPN") : QStringLiteral("PNP"));
-    if (!read(0x438))
-        return kStartFailed;
-    const int level = fByteAsDecimal(fLowByte(r[0]));
-    if (level < 0 || level > 4)
-        return fFailStart(kErrData);
-    line(325, QStringLiteral("KP-%1").arg(level + 1));
 
     const QString type = fInfoTypeLine();
     // Two panels (the flicker output and the 2-stage timer) show the same
@@ -222,14 +185,9 @@ void fInitLcdTimer_J2(std::uint8_t range, std::uint8_t outputMode)
 {
     LcdRecord& a = LcdWorkA;
     LcdRecord& b = LcdWorkB;
-    a.nAU = 0;
+    fDarkStartIcons(a);
+    fDarkStartIcons(b);
     a.nRangeMode = 2;
-    a.sTB = QStringLiteral("0");
-    a.sCharSpB = QStringLiteral("99");
-    a.nCountDir = 0;
-    a.nOnOff = 2;
-    b.nCountDir = 0;
-    b.nOnOff = 2;
     const LcdRangeLayout* layout = fTimerRangeLayout_J2(range);
     if (outputMode != 9) {
         // One panel: the value above, the set value below.
@@ -255,27 +213,16 @@ void fInitLcdTimer_J2(std::uint8_t range, std::uint8_t outputMode)
         fSetRowLamps(a, LcdRow::Lower, {});
         a.nTimerMode = b.nTimerMode;
     }
-    b.nAU = 0;
-    b.sTB = QStringLiteral("0");
-    b.sCharSpB = QStringLiteral("99");
 }
 
 void fInitLcdTwinTimer_J2()
 {
     LcdRecord& a = LcdWorkA;
     LcdRecord& b = LcdWorkB;
-    a.nAU = 0;
+    fDarkStartIcons(a);
     a.nRangeMode = 2;
-    a.sTB = QStringLiteral("0");
-    a.sCharSpB = QStringLiteral("99");
-    a.nCountDir = 0;
-    a.nOnOff = 2;
     // Panel A's lamps, letter and time unit follow the phases at every poll.
-    b.nOnOff = 2;
-    b.nAU = 0;
-    b.sTB = QStringLiteral("0");
-    b.sCharSpB = QStringLiteral("99");
-    b.nCountDir = 0;
+    fDarkStartIcons(b);
     b.sWeek = QStringLiteral("0000000");
     switchOff(b);
 }
@@ -284,12 +231,8 @@ void fInitLcd2StageTimer_J2(std::uint8_t range)
 {
     LcdRecord& a = LcdWorkA;
     LcdRecord& b = LcdWorkB;
-    a.nAU = 0;
-    a.sTB = QStringLiteral("0");
-    a.sCharSpB = QStringLiteral("99");
-    a.nCountDir = 0;
-    a.nOnOff = 2;
-    b.nOnOff = 2;
+    fDarkStartIcons(a);
+    fDarkStartIcons(b);
     if (nSettingMethod_Dev_J2 == 0) {
         a.nGroup = 0;
         a.nRangeMode = 2;
@@ -312,10 +255,6 @@ void fInitLcd2StageTimer_J2(std::uint8_t range)
     b.nDPA = a.nDPA;
     b.nDPB = a.nDPB;
     b.nTimerMode = a.nTimerMode;
-    b.nAU = 0;
-    b.sTB = QStringLiteral("0");
-    b.sCharSpB = QStringLiteral("99");
-    b.nCountDir = a.nCountDir;
 }
 
 } // namespace varn

@@ -199,24 +199,16 @@ void fInitLcd_J4(std::int16_t function, std::int16_t dotAdj, std::int16_t code)
 {
     LcdRecord& a = LcdWorkA;
     LcdRecord& b = LcdWorkB;
-    a.nAU = 0;
-    a.nOnOff = 2;
+    fDarkStartIcons(a);
     a.nSpare = 0;
-    a.nCountDir = 0;
     a.nRangeMode = 2;
     a.nTimerMode = 0;
-    a.sTB = QStringLiteral("0");
-    a.sCharSpB = QStringLiteral("99");
     setDotLamps(a, LcdRow::Upper, dotAdj);
     setDotLamps(a, LcdRow::Lower, dotAdj);
     a.nGroup = (function == 4 || (function == 8 && code < 2)) ? 1 : 0;
 
-    b.nAU = 0;
-    b.nOnOff = 2;
-    b.nCountDir = 0;
+    fDarkStartIcons(b);
     b.nTimerMode = 0;
-    b.sTB = QStringLiteral("0");
-    b.sCharSpB = QStringLiteral("99");
     fSetRowLamps(b, LcdRow::Upper, {});
     fSetRowLamps(b, LcdRow::Lower, {});
     switch (function) {
