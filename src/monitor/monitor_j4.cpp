@@ -6,9 +6,9 @@
 #include "base/shared_state.h"
 #include "monitor/lcd_record.h"
 #include "monitor/lcd_values.h"
+#include "monitor/start_steps.h"
 #include "platform/strings.h"
 
-#include <initializer_list>
 #include <vector>
 
 namespace varn {
@@ -17,28 +17,20 @@ namespace {
 
 using platform::LoadResString;
 
-// A fixed list of texts by code; "" for a code beyond it.
-QString listText(std::initializer_list<const char*> list, int code)
-{
-    if (code < 0 || code >= static_cast<int>(list.size()))
-        return {};
-    return QString::fromLatin1(*(list.begin() + code));
-}
-
-QString dotText(int code) { return listText({ "----", "---.-", "--.--", "-.---" }, code); }
-QString levelText(int code) { return listText({ "KP-1", "KP-2", "KP-3", "KP-4", "KP-5" }, code); }
-QString inputText(int code) { return listText({ "UP", "DOWN", "UP/DOWN A", "UP/DOWN B", "UP/DOWN C" }, code); }
-QString addSubText(int code) { return listText({ "ADD", "SUB" }, code); }
+QString dotText(int code) { return fListText({ "----", "---.-", "--.--", "-.---" }, code); }
+QString levelText(int code) { return fListText({ "KP-1", "KP-2", "KP-3", "KP-4", "KP-5" }, code); }
+QString inputText(int code) { return fListText({ "UP", "DOWN", "UP/DOWN A", "UP/DOWN B", "UP/DOWN C" }, code); }
+QString addSubText(int code) { return fListText({ "ADD", "SUB" }, code); }
 QString outputText(int code)
 {
-    return listText({ "N", "F", "C", "R", "K-1", "P", "Q", "A", "K-2", "D", "L", "H" }, code);
+    return fListText({ "N", "F", "C", "R", "K-1", "P", "Q", "A", "K-2", "D", "L", "H" }, code);
 }
 QString speedText(int code, bool tachometer)
 {
-    return tachometer ? listText({ "30 Hz", "10K Hz" }, code) : listText({ "30 Hz", "5K Hz" }, code);
+    return tachometer ? fListText({ "30 Hz", "10K Hz" }, code) : fListText({ "30 Hz", "5K Hz" }, code);
 }
-QString tachoOutputText(int code) { return listText({ "HI_LO", "AREA", "HI_HI", "LO_LO" }, code); }
-QString averagingText(int code) { return listText({ "OFF", "2", "4", "8" }, code); }
+QString tachoOutputText(int code) { return fListText({ "HI_LO", "AREA", "HI_HI", "LO_LO" }, code); }
+QString averagingText(int code) { return fListText({ "OFF", "2", "4", "8" }, code); }
 
 bool allDecimal(const QString& s)
 {

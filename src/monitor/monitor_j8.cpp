@@ -7,9 +7,8 @@
 #include "base/shared_state.h"
 #include "monitor/lcd_record.h"
 #include "monitor/lcd_values.h"
+#include "monitor/start_steps.h"
 #include "platform/strings.h"
-
-#include <initializer_list>
 
 namespace varn {
 
@@ -17,22 +16,15 @@ namespace {
 
 using platform::LoadResString;
 
-QString listText(std::initializer_list<const char*> list, int code)
-{
-    if (code < 0 || code >= static_cast<int>(list.size()))
-        return {};
-    return QString::fromLatin1(*(list.begin() + code));
-}
-
 QString rangeText(int modeCode)
 {
-    return listText({ "0.01~9999.99 Sec", "1~999999 Sec", "1~999999 Min", "1~999999 Hour" }, modeCode / 2);
+    return fListText({ "0.01~9999.99 Sec", "1~999999 Sec", "1~999999 Min", "1~999999 Hour" }, modeCode / 2);
 }
-QString speedText(int code) { return listText({ "30 Hz", "100 Hz", "1K Hz", "5K Hz" }, code); }
-QString averagingText(int code) { return listText({ "OFF", "2", "4", "8" }, code); }
+QString speedText(int code) { return fListText({ "30 Hz", "100 Hz", "1K Hz", "5K Hz" }, code); }
+QString averagingText(int code) { return fListText({ "OFF", "2", "4", "8" }, code); }
 QString outputName(int code)
 {
-    return listText({ "N-1", "F-1", "C-1", "R-1", "K-1", "P-1", "N-2", "F-2", "C-2", "R-2", "K-2", "P-2", "Q-1", "Q-2" },
+    return fListText({ "N-1", "F-1", "C-1", "R-1", "K-1", "P-1", "N-2", "F-2", "C-2", "R-2", "K-2", "P-2", "Q-1", "Q-2" },
         code);
 }
 
@@ -48,6 +40,87 @@ QString startupText(const Registers& r)
     const QString b = blockText(r);
     return fShortNumber_J8(b.mid(4, 4) + QLatin1Char('.') + b.mid(2, 2));
 }
+
+QString labelOnly(int id) { return LoadResString(id) + kCrLf; }
+// The counter's input mode line for a mode 0..7.
+QString inputModeLine(int mode) { return fInfoLine(312, LoadResString(177 + mode)); }
+
+// Texts of the start's rows.
+QString decimalText(const Registers& r) { return QString::number(fLowByte(r[0])); }
+// An output mode's number and name, "" for a mode without a name.
+QString namedOutput(const QString& number, int code)
+{
+    const QString name = outputName(code);
+    return name.isEmpty() ? QString() : number + QStringLiteral(" ( ") + name + QStringLiteral(" ) ");
+}
+QString counterOutputText(const Registers& r) { return namedOutput(decimalText(r), fLowByte(r[0])); }
+// In a counter pair the batch counter's four outputs are numbered 0..3.
+QString pairOutputText(const Registers& r)
+{
+    const int code = fLowByte(r[0]);
+    if (nDualCounterType_Dev_J8 != 1)
+        return namedOutput(QLatin1Char(' ') + decimalText(r), code);
+    switch (code) {
+    case 4: return namedOutput(QStringLiteral("0"), code);
+    case 10: return namedOutput(QStringLiteral("1"), code);
+    case 12: return namedOutput(QStringLiteral("2"), code);
+    case 13: return namedOutput(QStringLiteral("3"), code);
+    default: return namedOutput(QString(), code);
+    }
+}
+QString inputWidthText(const Registers& r) { return fLowByte(r[0]) == 0 ? QStringLiteral("1 ms") : QStringLiteral("20 ms"); }
+QString inputModeText(const Registers& r) { return fLowByte(r[0]) == 0 ? QStringLiteral("NPN") : QStringLiteral("PNP"); }
+
+// The start's rows, in the order they are read. Group 0: timer A, then
+// channel B as a counter or a tachometer.
+constexpr StartStep kTimerModeStep[] = { { 0x45A, &nTimeRange_Dev, fCodeText<rangeText>, 307 } };
+constexpr StartStep kTimerASteps[] = {
+    { 0x498, &nTimerOutputMode_Dev, decimalText, 309 },
+    { 0x610, &nChannelBKind_Dev_J8 },
+};
+constexpr StartStep kInputModeBStep[] = { { 0x55E, &nCountInputModeB_Dev_J8 } };
+constexpr StartStep kCounterBSteps[] = {
+    { 0x560, &nOutputModeB_Dev_J8, counterOutputText, 309, InfoBox::B },
+    { 0x554, &nDotAdjB_Dev_J8, decimalText, 313, InfoBox::B },
+    { 0x54C, nullptr, fCodeText<speedText>, 314, InfoBox::B },
+    { 0x550, nullptr, prescaleText, 315, InfoBox::B, 2 },
+};
+constexpr StartStep kTachoBSteps[] = {
+    { 0x614, &nSampleAvg_Dev_J8, fCodeText<averagingText>, 318, InfoBox::B },
+    { 0x554, &nDotAdjF_Dev_J8, decimalText, 313, InfoBox::B },
+    { 0x54C, &nMaxFreq_Dev_J8, fCodeText<speedText>, 314, InfoBox::B },
+    { 0x612, &nOutputModeF_Dev_J8, decimalText, 309, InfoBox::B },
+    { 0x550, nullptr, prescaleText, 315, InfoBox::B, 2 },
+    { 0x626, nullptr, startupText, 319, InfoBox::B, 2 },
+};
+// Group 1: the paired function, then the 2-stage timer, the counter pair
+// or the tachometer with two set values.
+constexpr StartStep kDualFuncStep[] = { { 0x630, &nDualFunc_Dev_J8 } };
+constexpr StartStep k2StageTimerSteps[] = {
+    { 0x63A, &nOutputMode_T_Dual_0_Dev_J8, decimalText, 309, InfoBox::A },
+    { 0x63C, &nOutputMode_T_Dual_1_Dev_J8, decimalText, 309, InfoBox::B },
+};
+constexpr StartStep kCounterTypeStep[] = { { 0x670, &nDualCounterType_Dev_J8 } };
+constexpr StartStep kCounterPairSteps[] = {
+    { 0x67A, &nOutputMode_C_Dual_0_Dev_J8, decimalText, 309, InfoBox::A },
+    { 0x55E, &nCountInputModeB_Dev_J8 },
+};
+constexpr StartStep kCounterPairBSteps[] = {
+    { 0x560, &nOutputModeB_Dev_J8, pairOutputText, 309, InfoBox::B },
+    { 0x54C, nullptr, fCodeText<speedText>, 314, InfoBox::B },
+};
+constexpr StartStep kDualTachoSteps[] = {
+    { 0x694, &nOutputModeA_Dual_F_Dev_J8, decimalText, 309, InfoBox::A },
+    { 0x614, &nSampleAvg_Dev_J8, fCodeText<averagingText>, 318, InfoBox::B },
+    { 0x54C, &nMaxFreq_Dev_J8, fCodeText<speedText>, 314, InfoBox::B },
+    { 0x612, &nOutputModeF_Dev_J8, decimalText, 309, InfoBox::B },
+    { 0x626, nullptr, startupText, 319, InfoBox::B, 2 },
+};
+// Both boxes end with these.
+constexpr StartStep kCommonSteps[] = {
+    { 0x49A, nullptr, inputWidthText, 316, InfoBox::Both },
+    { 0x54E, nullptr, inputModeText, 317, InfoBox::Both },
+};
 
 // The counter's input modes 0, 1, 2 and 6 count up, the others down.
 bool countsUp(int inputMode) { return inputMode == 0 || inputMode == 1 || inputMode == 2 || inputMode == 6; }
@@ -101,17 +174,11 @@ std::int16_t fMonitorStart_J8(MonitorInfo& info)
         return 0;
     QString textA, textB;
     Registers r;
-    // Nothing is sent once Stop has ended the run; a failed read has shown
-    // its message and closed the port.
-    const auto read = [&r](std::int32_t address, int count = 1) {
-        return bMonitorActive && fMonitorRead(nDeviceID, address, count, r) == kErrOk;
+    const auto steps = [&textA, &textB](std::span<const StartStep> rows) {
+        return fRunStartSteps(rows, textA, textB) == 0;
     };
-    const auto lineA = [&textA](int label, const QString& value) { textA += fInfoLine(label, value); };
-    const auto lineB = [&textB](int label, const QString& value) { textB += fInfoLine(label, value); };
-    const auto decimal = [&r] { return QString::number(fLowByte(r[0])); };
-    const auto labelOnly = [](int id) { return LoadResString(id) + kCrLf; };
 
-    if (!read(0x606))
+    if (!fStartRead(0x606, 1, r))
         return kStartFailed;
     nFunction_Dev = fLowByte(r[0]);
     // A function group the poll has no registers for is refused rather than
@@ -120,81 +187,26 @@ std::int16_t fMonitorStart_J8(MonitorInfo& info)
         return fFailStart(kErrData);
 
     if (nFunction_Dev == 0) {
-        if (!read(0x45A))
+        textA += fInfoLine(306, LoadResString(195));
+        // The mode code's range: a code outside 0..7 names no present-value
+        // register and has no text.
+        if (!steps(kTimerModeStep))
             return kStartFailed;
-        nTimeRange_Dev = fLowByte(r[0]);
-        // A mode code outside 0..7 names no present-value register.
-        if (nTimeRange_Dev > 7)
-            return fFailStart(kErrData);
-        textA += LoadResString(306) + QStringLiteral(" : ") + LoadResString(195) + kCrLf;
-        lineA(307, rangeText(nTimeRange_Dev));
-        lineA(308, LoadResString(nTimeRange_Dev % 2 == 0 ? 161 : 162));
-        if (!read(0x498))
+        textA += fInfoLine(308, LoadResString(nTimeRange_Dev % 2 == 0 ? 161 : 162));
+        if (!steps(kTimerASteps))
             return kStartFailed;
-        nTimerOutputMode_Dev = fLowByte(r[0]);
-        lineA(309, decimal());
-        if (!read(0x610))
-            return kStartFailed;
-        nChannelBKind_Dev_J8 = fLowByte(r[0]);
         if (nChannelBKind_Dev_J8 == 0) {
-            if (!read(0x55E))
+            if (!steps(kInputModeBStep))
                 return kStartFailed;
-            nCountInputModeB_Dev_J8 = fLowByte(r[0]);
             textB += LoadResString(306) + QStringLiteral(" : ");
-            if (nCountInputModeB_Dev_J8 <= 7) {
-                textB += LoadResString(226) + kCrLf;
-                lineB(312, LoadResString(177 + nCountInputModeB_Dev_J8));
-            }
-            if (!read(0x560))
+            if (nCountInputModeB_Dev_J8 <= 7)
+                textB += LoadResString(226) + kCrLf + inputModeLine(nCountInputModeB_Dev_J8);
+            if (!steps(kCounterBSteps))
                 return kStartFailed;
-            nOutputModeB_Dev_J8 = fLowByte(r[0]);
-            const QString name = outputName(nOutputModeB_Dev_J8);
-            if (name.isEmpty())
-                return fFailStart(kErrData);
-            lineB(309, decimal() + QStringLiteral(" ( ") + name + QStringLiteral(" ) "));
-            if (!read(0x554))
-                return kStartFailed;
-            nDotAdjB_Dev_J8 = fLowByte(r[0]);
-            lineB(313, decimal());
-            if (!read(0x54C))
-                return kStartFailed;
-            const QString speed = speedText(fLowByte(r[0]));
-            if (speed.isEmpty())
-                return fFailStart(kErrData);
-            lineB(314, speed);
-            if (!read(0x550, 2))
-                return kStartFailed;
-            lineB(315, prescaleText(r));
         } else if (nChannelBKind_Dev_J8 == 1) {
-            if (!read(0x614))
+            textB += fInfoLine(306, LoadResString(231));
+            if (!steps(kTachoBSteps))
                 return kStartFailed;
-            nSampleAvg_Dev_J8 = fLowByte(r[0]);
-            const QString avg = averagingText(nSampleAvg_Dev_J8);
-            if (avg.isEmpty())
-                return fFailStart(kErrData);
-            lineB(306, LoadResString(231));
-            lineB(318, avg);
-            if (!read(0x554))
-                return kStartFailed;
-            nDotAdjF_Dev_J8 = fLowByte(r[0]);
-            lineB(313, decimal());
-            if (!read(0x54C))
-                return kStartFailed;
-            nMaxFreq_Dev_J8 = fLowByte(r[0]);
-            const QString speed = speedText(nMaxFreq_Dev_J8);
-            if (speed.isEmpty())
-                return fFailStart(kErrData);
-            lineB(314, speed);
-            if (!read(0x612))
-                return kStartFailed;
-            nOutputModeF_Dev_J8 = fLowByte(r[0]);
-            lineB(309, decimal());
-            if (!read(0x550, 2))
-                return kStartFailed;
-            lineB(315, prescaleText(r));
-            if (!read(0x626, 2))
-                return kStartFailed;
-            lineB(319, startupText(r));
         }
         fInitLcdTimerA_J8(nTimeRange_Dev);
         if (nChannelBKind_Dev_J8 == 0)
@@ -202,123 +214,51 @@ std::int16_t fMonitorStart_J8(MonitorInfo& info)
         else
             fInitLcdChannelB_J8(1, 0, nDotAdjF_Dev_J8);
     } else {
-        if (!read(0x630))
+        if (!steps(kDualFuncStep))
             return kStartFailed;
-        nDualFunc_Dev_J8 = fLowByte(r[0]);
         if (nDualFunc_Dev_J8 == 0) {
             const QString head = labelOnly(197) + fInfoLine(307, QStringLiteral("0 ~ 999999 Sec"))
                 + fInfoLine(308, LoadResString(161));
             textA += head;
             textB += head;
-            if (!read(0x63A))
+            if (!steps(k2StageTimerSteps))
                 return kStartFailed;
-            nOutputMode_T_Dual_0_Dev_J8 = fLowByte(r[0]);
-            lineA(309, decimal());
-            if (!read(0x63C))
-                return kStartFailed;
-            nOutputMode_T_Dual_1_Dev_J8 = fLowByte(r[0]);
-            lineB(309, decimal());
             fInitLcd2StageTimer_J8();
         } else if (nDualFunc_Dev_J8 == 1) {
-            if (!read(0x670))
+            if (!steps(kCounterTypeStep))
                 return kStartFailed;
-            nDualCounterType_Dev_J8 = fLowByte(r[0]);
             switch (nDualCounterType_Dev_J8) {
             case 0: textA += labelOnly(228); break;
             case 1: textA += labelOnly(229); break;
-            default:
-                textA += labelOnly(226);
-                lineA(312, LoadResString(178));
-                lineA(314, QStringLiteral("30Hz"));
-                break;
+            default: textA += labelOnly(226) + inputModeLine(1) + fInfoLine(314, QStringLiteral("30Hz")); break;
             }
-            if (!read(0x67A))
+            if (!steps(kCounterPairSteps))
                 return kStartFailed;
-            nOutputMode_C_Dual_0_Dev_J8 = fLowByte(r[0]);
-            lineA(309, decimal());
-            if (!read(0x55E))
+            if (nCountInputModeB_Dev_J8 <= 7)
+                textB += labelOnly(226) + inputModeLine(nCountInputModeB_Dev_J8);
+            if (!steps(kCounterPairBSteps))
                 return kStartFailed;
-            nCountInputModeB_Dev_J8 = fLowByte(r[0]);
-            if (nCountInputModeB_Dev_J8 <= 7) {
-                textB += labelOnly(226);
-                lineB(312, LoadResString(177 + nCountInputModeB_Dev_J8));
-            }
-            if (!read(0x560))
-                return kStartFailed;
-            nOutputModeB_Dev_J8 = fLowByte(r[0]);
-            const QString name = outputName(nOutputModeB_Dev_J8);
-            if (name.isEmpty())
-                return fFailStart(kErrData);
-            QString number;
-            if (nDualCounterType_Dev_J8 == 1) {
-                // The batch counter's four outputs are numbered 0..3.
-                switch (nOutputModeB_Dev_J8) {
-                case 4: number = QStringLiteral("0"); break;
-                case 10: number = QStringLiteral("1"); break;
-                case 12: number = QStringLiteral("2"); break;
-                case 13: number = QStringLiteral("3"); break;
-                default: break;
-                }
-            } else {
-                number = QLatin1Char(' ') + decimal();
-            }
-            lineB(309, number + QStringLiteral(" ( ") + name + QStringLiteral(" ) "));
-            if (!read(0x54C))
-                return kStartFailed;
-            const QString speed = speedText(fLowByte(r[0]));
-            if (speed.isEmpty())
-                return fFailStart(kErrData);
-            lineB(314, speed);
             fInitLcdCounters_J8();
         } else {
             textA += labelOnly(231);
-            if (!read(0x694))
-                return kStartFailed;
-            nOutputModeA_Dual_F_Dev_J8 = fLowByte(r[0]);
-            lineA(309, decimal());
-            if (!read(0x614))
-                return kStartFailed;
-            nSampleAvg_Dev_J8 = fLowByte(r[0]);
-            const QString avg = averagingText(nSampleAvg_Dev_J8);
-            if (avg.isEmpty())
-                return fFailStart(kErrData);
             textB += labelOnly(231);
-            lineB(318, avg);
-            if (!read(0x54C))
+            if (!steps(kDualTachoSteps))
                 return kStartFailed;
-            nMaxFreq_Dev_J8 = fLowByte(r[0]);
-            const QString speed = speedText(nMaxFreq_Dev_J8);
-            if (speed.isEmpty())
-                return fFailStart(kErrData);
-            lineB(314, speed);
-            if (!read(0x612))
-                return kStartFailed;
-            nOutputModeF_Dev_J8 = fLowByte(r[0]);
-            lineB(309, decimal());
-            if (!read(0x626, 2))
-                return kStartFailed;
-            lineB(319, startupText(r));
             fInitLcdDualTacho_J8();
         }
     }
 
     // Common lines of both boxes.
-    if (!read(0x49A))
-        return kStartFailed;
-    const QString width = fInfoLine(316, fLowByte(r[0]) == 0 ? QStringLiteral("1 ms") : QStringLiteral("20 ms"));
-    if (!read(0x54E))
-        return kStartFailed;
-    const QString npn = fInfoLine(317, fLowByte(r[0]) == 0 ? QStringLiteral("NPN") : QStringLiteral("PNP"));
-    if (!read(0x696, 2))
+    if (!steps(kCommonSteps) || !fStartRead(0x696, 2, r))
         return kStartFailed;
     const QString power = labelOnly(r[0] == 0 ? 292 : 293);
-    textA += width + npn + power;
-    textB += width + npn + power;
+    textA += power;
+    textB += power;
 
     // The menu code: the six system-flag bytes, each low field first.
     std::uint8_t flags[6] = {};
     for (int i = 0; i < 6; ++i) {
-        if (!read(0x6F4 + i))
+        if (!fStartRead(0x6F4 + i, 1, r))
             return kStartFailed;
         flags[i] = fLowByte(r[0]);
     }

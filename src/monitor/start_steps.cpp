@@ -5,6 +5,13 @@
 
 namespace varn {
 
+QString fListText(std::initializer_list<const char*> list, int code)
+{
+    if (code < 0 || code >= static_cast<int>(list.size()))
+        return {};
+    return QString::fromLatin1(*(list.begin() + code));
+}
+
 bool fStartRead(std::int32_t address, int count, Registers& r)
 {
     return bMonitorActive && fMonitorRead(nDeviceID, address, count, r) == kErrOk;

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <initializer_list>
 #include <span>
 
 namespace varn {
@@ -25,6 +26,9 @@ struct StartStep {
     InfoBox box = InfoBox::A;
     int count = 1;                             // registers read
 };
+
+// A fixed list of texts by code; "" for a code beyond it.
+QString fListText(std::initializer_list<const char*> list, int code);
 
 // A text function of a step from a function of the low byte's code.
 template <QString (*Text)(int)>
