@@ -3,10 +3,10 @@
 #include "monitor/monitor_j2.h"
 
 #include "base/shared_state.h"
-#include "monitor/lcd_panel.h"
 #include "monitor/lcd_record.h"
 #include "monitor/lcd_values.h"
 #include "monitor/logging.h"
+#include "monitor/poll_reads.h"
 
 namespace varn {
 
@@ -16,47 +16,28 @@ constexpr std::uint8_t kStatusRunning = 0x01; // bit 0
 constexpr std::uint8_t kStatusBit2 = 0x04;
 constexpr std::uint8_t kStatusBit4 = 0x10;
 
-// A six-digit value of two registers, or the read's code.
-std::int16_t readSix(std::int32_t station, std::int32_t address, LcdDigits& digits)
-{
-    Registers r;
-    const std::int16_t code = fMonitorRead(station, address, 2, r);
-    if (code == 0)
-        digits = fSixDigits(r[0], r[1]);
-    return code;
-}
-
-// The low byte of one register, or the read's code.
-std::int16_t readByte(std::int32_t station, std::int32_t address, std::uint8_t& value)
-{
-    Registers r;
-    const std::int16_t code = fMonitorRead(station, address, 1, r);
-    if (code == 0)
-        value = fLowByte(r[0]);
-    return code;
-}
-
 // Output lamps (0x50A), RST1 (0x429) and RST2 (0x424), in that order.
 std::int16_t readLampStrip(std::int32_t station, QString& strip)
 {
     std::uint8_t out = 0, rst1 = 0, rst2 = 0;
-    if (const std::int16_t c = readByte(station, 0x50A, out))
+    if (const std::int16_t c = fPollByte(station, 0x50A, out))
         return c;
-    if (const std::int16_t c = readByte(station, 0x429, rst1))
+    if (const std::int16_t c = fPollByte(station, 0x429, rst1))
         return c;
-    if (const std::int16_t c = readByte(station, 0x424, rst2))
+    if (const std::int16_t c = fPollByte(station, 0x424, rst2))
         return c;
     strip = fLampStrip_J2(rst1, rst2, out);
     return 0;
 }
 
-std::int16_t readKeyProtect(std::int32_t station, std::uint8_t& kp)
+// Key protection (bit 0 of 0x43C) and the lamp strip into a panel.
+std::int16_t readKeyAndLamps(std::int32_t station, LcdRecord& panel)
 {
     std::uint8_t b = 0;
-    const std::int16_t code = readByte(station, 0x43C, b);
-    if (code == 0)
-        kp = b & 1;
-    return code;
+    if (const std::int16_t c = fPollByte(station, 0x43C, b))
+        return c;
+    panel.nKP = b & 1;
+    return readLampStrip(station, panel.sWeek);
 }
 
 } // namespace
@@ -87,15 +68,8 @@ std::int16_t fDisplay_J2(std::int32_t station, std::uint8_t /*countDirection*/)
     if (result != 0)
         return result;
     // The status closes every poll; its failure does not fail the poll.
-    std::uint8_t status = 0;
-    if (readByte(station, 0x4D2, status) == 0)
-        nDeviceStatus = status;
-    if (bMonitorActive) {
-        LcdShownA = LcdWorkA;
-        LcdShownB = LcdWorkB;
-        fDrawLcd();
-    }
-    sLogTexts[0] = fUpperRowText(LcdWorkA);
+    fPollByte(station, 0x4D2, nDeviceStatus);
+    fEndPoll();
     sLogTexts[1].clear();
     return 0;
 }
@@ -105,12 +79,12 @@ std::int16_t fDisplayTimer_J2(std::int32_t station)
     LcdRecord& a = LcdWorkA;
     LcdRecord& b = LcdWorkB;
     std::uint8_t status = 0;
-    if (const std::int16_t c = readByte(station, 0x4D2, status))
+    if (const std::int16_t c = fPollByte(station, 0x4D2, status))
         return c;
     if (nTimerOutputMode_Dev != 9) {
-        if (const std::int16_t c = readSix(station, 0x44A, a.nCharB))
+        if (const std::int16_t c = fPollDigits(station, 0x44A, fSixDigits, a.nCharB))
             return c;
-        if (const std::int16_t c = readSix(station, 0x502, a.nCharA))
+        if (const std::int16_t c = fPollDigits(station, 0x502, fSixDigits, a.nCharA))
             return c;
         bool blinks = fTimeUnitBlinks_J2(nTimeRange_Dev, status);
         if (nTimerOutputMode_Dev == 1) {
@@ -122,9 +96,7 @@ std::int16_t fDisplayTimer_J2(std::int32_t station)
             blinks = nTimeRange_Dev >= 4 && nTimeRange_Dev <= 8 && !(status & kStatusBit2) && count > 0;
         }
         a.nTimerMode = fBlinkTimeUnit_J2(blinks, nTimerModeIconA);
-        if (const std::int16_t c = readKeyProtect(station, a.nKP))
-            return c;
-        if (const std::int16_t c = readLampStrip(station, a.sWeek))
+        if (const std::int16_t c = readKeyAndLamps(station, a))
             return c;
         b.sWeek = QStringLiteral("0000000");
         b.nKP = 0;
@@ -136,16 +108,14 @@ std::int16_t fDisplayTimer_J2(std::int32_t station)
     if (const std::int16_t c = fMonitorRead(station, 0x44E, 1, r))
         return c;
     a.nCharB = fDutyRatioDigits(r[0]);
-    if (const std::int16_t c = readSix(station, 0x44A, b.nCharB))
+    if (const std::int16_t c = fPollDigits(station, 0x44A, fSixDigits, b.nCharB))
         return c;
-    if (const std::int16_t c = readSix(station, 0x502, a.nCharA))
+    if (const std::int16_t c = fPollDigits(station, 0x502, fSixDigits, a.nCharA))
         return c;
     b.nCharA = a.nCharA;
     b.nTimerMode = fBlinkTimeUnit_J2(fTimeUnitBlinks_J2(nTimeRange_Dev, status), nTimerModeIconB);
     a.nTimerMode = b.nTimerMode;
-    if (const std::int16_t c = readKeyProtect(station, a.nKP))
-        return c;
-    if (const std::int16_t c = readLampStrip(station, a.sWeek))
+    if (const std::int16_t c = readKeyAndLamps(station, a))
         return c;
     b.sWeek = a.sWeek;
     b.nKP = a.nKP;
@@ -156,16 +126,16 @@ std::int16_t fDisplayTwinTimer_J2(std::int32_t station)
 {
     LcdRecord& a = LcdWorkA;
     std::uint8_t status = 0;
-    if (const std::int16_t c = readByte(station, 0x4D2, status))
+    if (const std::int16_t c = fPollByte(station, 0x4D2, status))
         return c;
-    if (const std::int16_t c = readSix(station, 0x502, a.nCharA))
+    if (const std::int16_t c = fPollDigits(station, 0x502, fSixDigits, a.nCharA))
         return c;
-    if (const std::int16_t c = readSix(station, 0x506, a.nCharB))
+    if (const std::int16_t c = fPollDigits(station, 0x506, fSixDigits, a.nCharB))
         return c;
     std::uint8_t phase1 = 0, phase2 = 0;
-    if (const std::int16_t c = readByte(station, 0x680, phase1))
+    if (const std::int16_t c = fPollByte(station, 0x680, phase1))
         return c;
-    if (const std::int16_t c = readByte(station, 0x800, phase2))
+    if (const std::int16_t c = fPollByte(station, 0x800, phase2))
         return c;
     // Each row shows the range of the phase it counts: 0 the OFF time, 1
     // the ON time; the lower row's phase also names its letter.
@@ -189,11 +159,9 @@ std::int16_t fDisplayTwinTimer_J2(std::int32_t station)
     if (lower)
         fSetRowLamps(a, LcdRow::Lower, lower->lamps);
     a.nTimerMode = static_cast<std::uint8_t>(nTimerModeIconA);
-    if (const std::int16_t c = readKeyProtect(station, a.nKP))
+    if (const std::int16_t c = readKeyAndLamps(station, a))
         return c;
     LcdWorkB.nKP = 0;
-    if (const std::int16_t c = readLampStrip(station, a.sWeek))
-        return c;
     const int range = p1 == 0 ? nRangeOFF_Dev_J2 : nRangeON_Dev_J2;
     a.nTimerMode = fBlinkTimeUnit_J2(fTimeUnitBlinks_J2(range, status), nTimerModeIconA);
     return 0;
@@ -204,20 +172,18 @@ std::int16_t fDisplay2StageTimer_J2(std::int32_t station)
     LcdRecord& a = LcdWorkA;
     LcdRecord& b = LcdWorkB;
     std::uint8_t status = 0;
-    if (const std::int16_t c = readByte(station, 0x4D2, status))
+    if (const std::int16_t c = fPollByte(station, 0x4D2, status))
         return c;
-    if (const std::int16_t c = readSix(station, 0x486, a.nCharB))
+    if (const std::int16_t c = fPollDigits(station, 0x486, fSixDigits, a.nCharB))
         return c;
-    if (const std::int16_t c = readSix(station, 0x48A, b.nCharB))
+    if (const std::int16_t c = fPollDigits(station, 0x48A, fSixDigits, b.nCharB))
         return c;
-    if (const std::int16_t c = readSix(station, 0x502, a.nCharA))
+    if (const std::int16_t c = fPollDigits(station, 0x502, fSixDigits, a.nCharA))
         return c;
     b.nCharA = a.nCharA;
-    if (const std::int16_t c = readKeyProtect(station, a.nKP))
+    if (const std::int16_t c = readKeyAndLamps(station, a))
         return c;
     b.nKP = a.nKP;
-    if (const std::int16_t c = readLampStrip(station, a.sWeek))
-        return c;
     b.sWeek = a.sWeek;
     a.nTimerMode = fBlinkTimeUnit_J2(fTimeUnitBlinks_J2(nTimeRange_Dev, status), nTimerModeIconA);
     b.nTimerMode = a.nTimerMode;

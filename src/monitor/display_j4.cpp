@@ -3,10 +3,10 @@
 #include "monitor/monitor_j4.h"
 
 #include "base/shared_state.h"
-#include "monitor/lcd_panel.h"
 #include "monitor/lcd_record.h"
 #include "monitor/lcd_values.h"
 #include "monitor/logging.h"
+#include "monitor/poll_reads.h"
 
 namespace varn {
 
@@ -137,15 +137,9 @@ std::int16_t fDisplay_J4(std::int32_t station)
         else
             sLogTexts[1].clear();
     }
-    Registers status;
-    if (fMonitorRead(station, 0x4D2, 1, status) == 0)
-        nDeviceStatus = fLowByte(status[0]);
-    if (bMonitorActive) {
-        LcdShownA = LcdWorkA;
-        LcdShownB = LcdWorkB;
-        fDrawLcd();
-    }
-    sLogTexts[0] = fUpperRowText(LcdWorkA);
+    // The status closes every poll; its failure does not fail the poll.
+    fPollByte(station, 0x4D2, nDeviceStatus);
+    fEndPoll();
     return 0;
 }
 

@@ -4,10 +4,10 @@
 
 #include "base/errors.h"
 #include "base/shared_state.h"
-#include "monitor/lcd_panel.h"
 #include "monitor/lcd_record.h"
 #include "monitor/lcd_values.h"
 #include "monitor/logging.h"
+#include "monitor/poll_reads.h"
 
 #include <array>
 
@@ -19,31 +19,11 @@ namespace {
 constexpr std::array<int, 8> kTimerPresent { 0x4A0, 0x4A4, 0x4AA, 0x4B0, 0x4B8, 0x4C0, 0x4CA, 0x4D4 };
 constexpr std::array<int, 8> kTimerSet { 0x45C, 0x460, 0x466, 0x46C, 0x474, 0x47C, 0x486, 0x490 };
 
-enum class Order { S, W };
-
-std::int16_t readDigits(std::int32_t station, std::int32_t address, Order order, LcdDigits& digits)
-{
-    Registers r;
-    const std::int16_t code = fMonitorRead(station, address, 2, r);
-    if (code == 0)
-        digits = order == Order::S ? fDigitsOrderS_J8(r[0], r[1]) : fDigitsOrderW_J8(r[0], r[1]);
-    return code;
-}
-
-std::int16_t readByte(std::int32_t station, std::int32_t address, std::uint8_t& value)
-{
-    Registers r;
-    const std::int16_t code = fMonitorRead(station, address, 1, r);
-    if (code == 0)
-        value = fLowByte(r[0]);
-    return code;
-}
-
 // Key protection (0x4FE) into both panels.
 std::int16_t readKeyProtect(std::int32_t station)
 {
     std::uint8_t b = 0;
-    if (const std::int16_t c = readByte(station, 0x4FE, b))
+    if (const std::int16_t c = fPollByte(station, 0x4FE, b))
         return c;
     LcdWorkA.nKP = b & 1;
     LcdWorkB.nKP = LcdWorkA.nKP;
@@ -54,11 +34,30 @@ std::int16_t readKeyProtect(std::int32_t station)
 std::int16_t readLamps(std::int32_t station)
 {
     std::uint8_t b = 0;
-    if (const std::int16_t c = readByte(station, 0x5DA, b))
+    if (const std::int16_t c = fPollByte(station, 0x5DA, b))
         return c;
     LcdWorkA.sWeek = fLampStrip_J8(b);
     LcdWorkB.sWeek = LcdWorkA.sWeek;
     return 0;
+}
+
+// A pair's panel A (present value, set value, key protection, ON lit, the
+// lamps), then channel B of its kind.
+std::int16_t pairPoll(std::int32_t station, std::int32_t present, std::int32_t set, int kindB)
+{
+    LcdRecord& a = LcdWorkA;
+    if (const std::int16_t c = fPollDigits(station, present, fDigitsOrderS_J8, a.nCharA))
+        return c;
+    if (const std::int16_t c = fPollDigits(station, set, fDigitsOrderS_J8, a.nCharB))
+        return c;
+    if (const std::int16_t c = readKeyProtect(station))
+        return c;
+    a.nOnOff = 1;
+    if (const std::int16_t c = readLamps(station))
+        return c;
+    // Panel B's failure fails the poll: a panel never shows an old value
+    // as if it had just been read.
+    return fDisplayChannelB_J8(station, kindB, 0);
 }
 
 bool countsUp(int inputMode) { return inputMode == 0 || inputMode == 1 || inputMode == 2 || inputMode == 6; }
@@ -99,12 +98,7 @@ std::int16_t fDisplay_J8(std::int32_t station)
         break;
     default: break;
     }
-    if (bMonitorActive) {
-        LcdShownA = LcdWorkA;
-        LcdShownB = LcdWorkB;
-        fDrawLcd();
-    }
-    sLogTexts[0] = fUpperRowText(LcdWorkA);
+    fEndPoll();
     return 0;
 }
 
@@ -114,22 +108,20 @@ std::int16_t fDisplayTimerA_J8(std::int32_t station)
     // The start refuses other codes; no register holds their value.
     if (mode > 7)
         return kErrData;
-    const Order order = mode <= 1 ? Order::S : Order::W;
+    const LcdDigitOrder order = mode <= 1 ? fDigitsOrderS_J8 : fDigitsOrderW_J8;
     LcdRecord& a = LcdWorkA;
-    if (const std::int16_t c = readDigits(station, kTimerPresent[static_cast<std::size_t>(mode)], order, a.nCharA))
+    if (const std::int16_t c = fPollDigits(station, kTimerPresent[static_cast<std::size_t>(mode)], order, a.nCharA))
         return c;
-    if (const std::int16_t c = readDigits(station, kTimerSet[static_cast<std::size_t>(mode)], order, a.nCharB))
+    if (const std::int16_t c = fPollDigits(station, kTimerSet[static_cast<std::size_t>(mode)], order, a.nCharB))
         return c;
     std::uint8_t b = 0;
-    if (const std::int16_t c = readByte(station, 0x4FE, b))
+    if (const std::int16_t c = fPollByte(station, 0x4FE, b))
         return c;
     a.nKP = b & 1;
-    if (const std::int16_t c = readByte(station, 0x4E0, b))
+    if (const std::int16_t c = fPollByte(station, 0x4E0, b))
         return c;
     a.nOnOff = b & 1;
-    if (const std::int16_t c = readLamps(station))
-        return c;
-    return 0;
+    return readLamps(station);
 }
 
 std::int16_t fDisplayChannelB_J8(std::int32_t station, int kind, int dotAdj)
@@ -142,7 +134,7 @@ std::int16_t fDisplayChannelB_J8(std::int32_t station, int kind, int dotAdj)
         return c;
     b.nCharA = fDigitsOrderP_J8(r[0], r[1], r[2], dotAdj);
     const std::int32_t set = (kind == 1 || up) ? 0x556 : 0x55A;
-    if (const std::int16_t c = readDigits(station, set, Order::S, b.nCharB))
+    if (const std::int16_t c = fPollDigits(station, set, fDigitsOrderS_J8, b.nCharB))
         return c;
     b.nKP = LcdWorkA.nKP;
     b.nOnOff = 1;
@@ -153,55 +145,25 @@ std::int16_t fDisplay2StageTimer_J8(std::int32_t station)
 {
     LcdRecord& a = LcdWorkA;
     LcdRecord& b = LcdWorkB;
-    if (const std::int16_t c = readDigits(station, 0x648, Order::S, a.nCharA))
+    if (const std::int16_t c = fPollDigits(station, 0x648, fDigitsOrderS_J8, a.nCharA))
         return c;
     b.nCharA = a.nCharA;
-    if (const std::int16_t c = readDigits(station, 0x632, Order::S, a.nCharB))
+    if (const std::int16_t c = fPollDigits(station, 0x632, fDigitsOrderS_J8, a.nCharB))
         return c;
     if (const std::int16_t c = readKeyProtect(station))
         return c;
     std::uint8_t run = 0;
-    if (const std::int16_t c = readByte(station, 0x4E0, run))
+    if (const std::int16_t c = fPollByte(station, 0x4E0, run))
         return c;
     a.nOnOff = run & 1;
     b.nOnOff = a.nOnOff;
     if (const std::int16_t c = readLamps(station))
         return c;
-    if (const std::int16_t c = readDigits(station, 0x636, Order::S, b.nCharB))
-        return c;
-    return 0;
+    return fPollDigits(station, 0x636, fDigitsOrderS_J8, b.nCharB);
 }
 
-std::int16_t fDisplayCounters_J8(std::int32_t station)
-{
-    LcdRecord& a = LcdWorkA;
-    if (const std::int16_t c = readDigits(station, 0x680, Order::S, a.nCharA))
-        return c;
-    if (const std::int16_t c = readDigits(station, 0x672, Order::S, a.nCharB))
-        return c;
-    if (const std::int16_t c = readKeyProtect(station))
-        return c;
-    a.nOnOff = 1;
-    if (const std::int16_t c = readLamps(station))
-        return c;
-    // Panel B's failure fails the poll: a panel never shows an old value
-    // as if it had just been read.
-    return fDisplayChannelB_J8(station, 0, 0);
-}
+std::int16_t fDisplayCounters_J8(std::int32_t station) { return pairPoll(station, 0x680, 0x672, 0); }
 
-std::int16_t fDisplayDualTacho_J8(std::int32_t station)
-{
-    LcdRecord& a = LcdWorkA;
-    if (const std::int16_t c = readDigits(station, 0x61C, Order::S, a.nCharA))
-        return c;
-    if (const std::int16_t c = readDigits(station, 0x690, Order::S, a.nCharB))
-        return c;
-    if (const std::int16_t c = readKeyProtect(station))
-        return c;
-    a.nOnOff = 1;
-    if (const std::int16_t c = readLamps(station))
-        return c;
-    return fDisplayChannelB_J8(station, 1, 0);
-}
+std::int16_t fDisplayDualTacho_J8(std::int32_t station) { return pairPoll(station, 0x61C, 0x690, 1); }
 
 } // namespace varn
