@@ -40,6 +40,27 @@ bool allDecimal(const QString& s)
     return true;
 }
 
+// Panel B of each function 3..8: its letter (nGroup), "Range" or nothing,
+// the rows with the decimal point, both rows blank (the 1-stage counter
+// switches panel B off), and the small T or B before the lower row.
+struct PanelB {
+    std::uint8_t group;
+    std::uint8_t rangeMode;
+    bool upperPoint;
+    bool lowerPoint;
+    bool blank;
+    bool t;
+    bool b;
+};
+constexpr PanelB kPanelB[] = {
+    { 0, 0, false, false, true, false, false }, // 3 1-stage counter
+    { 2, 2, true, true, false, false, false },  // 4 2-stage counter
+    { 0, 0, true, false, false, true, false },  // 5 total counter
+    { 0, 0, false, false, false, false, true }, // 6 batch counter
+    { 4, 0, true, true, false, false, false },  // 7 dual counter
+    { 2, 2, true, true, false, false, false },  // 8 tachometer
+};
+
 // The decimal-point lamps of a row for a number of decimal places.
 void setDotLamps(LcdRecord& r, LcdRow row, int dotAdj) { fSetRowLamps(r, row, fDecimalPointLamps_J4(dotAdj)); }
 
@@ -203,39 +224,23 @@ void fInitLcd_J4(std::int16_t function, std::int16_t dotAdj, std::int16_t code)
     b.nTimerMode = 0;
     fSetRowLamps(b, LcdRow::Upper, {});
     fSetRowLamps(b, LcdRow::Lower, {});
-    switch (function) {
-    case 3:
-        b.nGroup = 0;
-        b.nRangeMode = 0;
+    if (function < 3 || function > 8)
+        return;
+    const PanelB& p = kPanelB[function - 3];
+    b.nGroup = p.group;
+    b.nRangeMode = p.rangeMode;
+    if (p.upperPoint)
+        setDotLamps(b, LcdRow::Upper, dotAdj);
+    if (p.lowerPoint)
+        setDotLamps(b, LcdRow::Lower, dotAdj);
+    if (p.blank) {
         b.nCharA.fill(kLcdBlank);
         b.nCharB.fill(kLcdBlank);
-        break;
-    case 4:
-    case 8:
-        b.nGroup = 2;
-        b.nRangeMode = 2;
-        setDotLamps(b, LcdRow::Upper, dotAdj);
-        setDotLamps(b, LcdRow::Lower, dotAdj);
-        break;
-    case 5:
-        b.nGroup = 0;
-        b.nRangeMode = 0;
-        b.sTB = QStringLiteral("1");
-        setDotLamps(b, LcdRow::Upper, dotAdj);
-        break;
-    case 6:
-        b.nGroup = 0;
-        b.nRangeMode = 0;
-        b.sCharSpB = QStringLiteral("B");
-        break;
-    case 7:
-        b.nGroup = 4;
-        b.nRangeMode = 0;
-        setDotLamps(b, LcdRow::Upper, dotAdj);
-        setDotLamps(b, LcdRow::Lower, dotAdj);
-        break;
-    default: break;
     }
+    if (p.t)
+        b.sTB = QStringLiteral("1");
+    if (p.b)
+        b.sCharSpB = QStringLiteral("B");
 }
 
 } // namespace varn
