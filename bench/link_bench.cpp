@@ -11,44 +11,22 @@
 // --op search runs the station search over the line and reports its time
 // against 1.1 x 255 time-outs (the bound for a line with no instrument).
 #include "base/shared_state.h"
+#include "bench_support.h"
 #include "link/link.h"
 #include "link/station_search.h"
 #include "minimal_client.h"
 #include "platform/ui_seam.h"
 
 #include <QCoreApplication>
-#include <QDialog>
-
-#include <sys/resource.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 namespace {
-
-// Messages go to stderr; nothing waits for a person.
-class ConsoleUi : public platform::UiSeam {
-public:
-    platform::MsgResult message(const QString& text, const QString& title, platform::MsgIcon,
-        platform::MsgButtons) override
-    {
-        std::fprintf(stderr, "%s: %s\n", qPrintable(title), qPrintable(text));
-        return platform::MsgResult::Ok;
-    }
-    platform::FileDialogResult fileDialog(const platform::FileDialogRequest&) override { return {}; }
-    int execModal(QDialog&) override { return QDialog::Rejected; }
-};
-
-long long cpuMicros()
-{
-    rusage u {};
-    getrusage(RUSAGE_SELF, &u);
-    return (u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1000000LL + u.ru_utime.tv_usec + u.ru_stime.tv_usec;
-}
 
 int usage()
 {
@@ -66,18 +44,12 @@ struct Figures {
     double cpu = 0;
 };
 
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0.0 : v[v.size() / 2];
-}
-
 void summarise(Figures& f, std::vector<double> times, const std::vector<double>& cpuPerSlice)
 {
     std::sort(times.begin(), times.end());
-    f.median = times.empty() ? 0.0 : times[times.size() / 2];
+    f.median = bench::median(times);
     f.p95 = times.empty() ? 0.0 : times[std::min(times.size() - 1, static_cast<std::size_t>(times.size() * 0.95))];
-    f.cpu = median(cpuPerSlice);
+    f.cpu = bench::median(cpuPerSlice);
 }
 
 void printRow(const char* who, int repeat, const Figures& f)
@@ -127,31 +99,19 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     std::string port, op, framing = "8N1";
     int station = 1, baud = 9600, repeat = 100, timeout = 1000, rounds = 20;
-    for (int i = 1; i < argc; ++i) {
-        const std::string a = argv[i];
-        const auto next = [&]() -> std::string { return i + 1 < argc ? argv[++i] : std::string(); };
-        if (a == "--port")
-            port = next();
-        else if (a == "--station")
-            station = std::atoi(next().c_str());
-        else if (a == "--baud")
-            baud = std::atoi(next().c_str());
-        else if (a == "--framing")
-            framing = next();
-        else if (a == "--op")
-            op = next();
-        else if (a == "--repeat")
-            repeat = std::atoi(next().c_str());
-        else if (a == "--timeout")
-            timeout = std::atoi(next().c_str());
-        else if (a == "--rounds")
-            rounds = std::atoi(next().c_str());
-        else
-            return usage();
-    }
-    static const int bauds[] = { 1200, 2400, 4800, 9600, 14400, 19200, 28800, 38400, 57600 };
-    const auto b = std::find(std::begin(bauds), std::end(bauds), baud);
-    if (port.empty() || op.empty() || b == std::end(bauds) || !parseFraming(framing) || repeat < 1 || timeout < 1 || rounds < 1)
+    bench::Options options;
+    options.text("--port", port)
+        .number("--station", station)
+        .number("--baud", baud)
+        .text("--framing", framing)
+        .text("--op", op)
+        .number("--repeat", repeat)
+        .number("--timeout", timeout)
+        .number("--rounds", rounds);
+    if (!options.parse(argc, argv))
+        return usage();
+    const int baudIdx = bench::baudIndex(baud);
+    if (port.empty() || op.empty() || baudIdx < 0 || !parseFraming(framing) || repeat < 1 || timeout < 1 || rounds < 1)
         return usage();
 
     bool isRead = false, isSearch = op == "search";
@@ -165,14 +125,11 @@ int main(int argc, char** argv)
     if (isRead && (arg < 1 || arg > 255))
         return usage();
 
-    ConsoleUi console;
+    bench::StderrUi console;
     platform::setUiSeam(&console);
-    qputenv("VARNSET_COM1", QByteArray::fromStdString(port));
-    varn::nComPortNo = 1;
-    varn::nBaudRateIdx = static_cast<int>(b - std::begin(bauds));
+    bench::usePort(port, baudIdx);
     varn::nTimeOutMs = timeout;
     varn::nCommDelayMs = 0;
-    varn::sCommSettingText = varn::fBuildCommSettingText();
     if (isSearch)
         return runSearch(timeout);
 
@@ -197,7 +154,7 @@ int main(int argc, char** argv)
 
         if (varn::fCommOpen() != 0)
             return 1;
-        const long long cpu0 = cpuMicros();
+        const long long cpu0 = bench::cpuMicros();
         for (int i = 0; i < n; ++i) {
             // Reads stay silent so that a failure does not close the port.
             varn::bSilentErrors = isRead;
@@ -211,7 +168,7 @@ int main(int argc, char** argv)
             linkTimes.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
             (r == 0 ? linkFigures.ok : linkFigures.errors)++;
         }
-        linkCpu.push_back(static_cast<double>(cpuMicros() - cpu0) / n);
+        linkCpu.push_back(static_cast<double>(bench::cpuMicros() - cpu0) / n);
         varn::fCommClose();
     }
     summarise(minimal, minimalTimes, minimalCpu);

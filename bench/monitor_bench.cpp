@@ -13,6 +13,7 @@
 // gets it, as the log file dialog gives it.
 #include "app/registration.h"
 #include "base/shared_state.h"
+#include "bench_support.h"
 #include "monitor/frmLogging.h"
 #include "monitor/frmMonitoring.h"
 #include "monitor/monitor_state.h"
@@ -25,30 +26,22 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include <sys/resource.h>
-
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 namespace {
 
-// Messages go to stderr; the log file dialog answers with the file of the
-// command line and the logging dialog with its settings.
-class BenchUi : public platform::UiSeam {
+// Messages go to stderr, answered OK (which also replaces an existing log
+// file); the log file dialog answers with the file of the command line and
+// the logging dialog with its settings.
+class BenchUi : public bench::StderrUi {
 public:
     QString logPath;
     int delimiter = 0;
     bool logErrors = false;
 
-    platform::MsgResult message(const QString& text, const QString& title, platform::MsgIcon,
-        platform::MsgButtons) override
-    {
-        std::fprintf(stderr, "%s: %s\n", qPrintable(title), qPrintable(text));
-        return platform::MsgResult::Ok; // also replaces an existing log file
-    }
     platform::FileDialogResult fileDialog(const platform::FileDialogRequest&) override
     {
         return { platform::FileDialogResult::Outcome::Accepted, logPath };
@@ -66,13 +59,6 @@ public:
     }
 };
 
-long long cpuMicros()
-{
-    rusage u {};
-    getrusage(RUSAGE_SELF, &u);
-    return (u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1000000LL + u.ru_utime.tv_usec + u.ru_stime.tv_usec;
-}
-
 int usage()
 {
     std::fprintf(stderr,
@@ -85,35 +71,23 @@ int usage()
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    bench::offscreenByDefault();
     std::string port, log, delimiter = "space";
     int station = 1, baud = 9600, seconds = 0;
     bool logErrors = false;
-    for (int i = 1; i < argc; ++i) {
-        const std::string a = argv[i];
-        const auto next = [&]() -> std::string { return i + 1 < argc ? argv[++i] : std::string(); };
-        if (a == "--port")
-            port = next();
-        else if (a == "--station")
-            station = std::atoi(next().c_str());
-        else if (a == "--baud")
-            baud = std::atoi(next().c_str());
-        else if (a == "--seconds")
-            seconds = std::atoi(next().c_str());
-        else if (a == "--log")
-            log = next();
-        else if (a == "--delimiter")
-            delimiter = next();
-        else if (a == "--log-errors")
-            logErrors = true;
-        else
-            return usage();
-    }
-    static const int bauds[] = { 1200, 2400, 4800, 9600, 14400, 19200, 28800, 38400, 57600 };
-    const auto b = std::find(std::begin(bauds), std::end(bauds), baud);
+    bench::Options options;
+    options.text("--port", port)
+        .number("--station", station)
+        .number("--baud", baud)
+        .number("--seconds", seconds)
+        .text("--log", log)
+        .text("--delimiter", delimiter)
+        .flag("--log-errors", logErrors);
+    if (!options.parse(argc, argv))
+        return usage();
+    const int baudIdx = bench::baudIndex(baud);
     const int delimIdx = delimiter == "space" ? 0 : delimiter == "comma" ? 1 : delimiter == "tab" ? 2 : -1;
-    if (port.empty() || seconds < 1 || b == std::end(bauds) || station < 0 || station > 255 || delimIdx < 0
+    if (port.empty() || seconds < 1 || baudIdx < 0 || station < 0 || station > 255 || delimIdx < 0
         || (log.empty() && (logErrors || delimiter != "space")))
         return usage();
 
@@ -125,11 +99,8 @@ int main(int argc, char** argv)
     ui.delimiter = delimIdx;
     ui.logErrors = logErrors;
     platform::setUiSeam(&ui);
-    qputenv("VARNSET_COM1", QByteArray::fromStdString(port));
-    varn::nComPortNo = 1;
-    varn::nBaudRateIdx = static_cast<int>(b - std::begin(bauds));
+    bench::usePort(port, baudIdx);
     varn::nDeviceID = station;
-    varn::sCommSettingText = varn::fBuildCommSettingText();
 
     varn::frmMonitoring* m = varn::frmMonitoring::showWindow();
     if (!log.empty()) {
@@ -153,7 +124,7 @@ int main(int argc, char** argv)
     };
 
     clock.start();
-    const long long cpu0 = cpuMicros();
+    const long long cpu0 = bench::cpuMicros();
     m->cmdMonitorStart_Click();
     if (!m->cmdMonitorStop->isEnabled())
         return 1;
@@ -163,7 +134,7 @@ int main(int argc, char** argv)
     // A loop of its own: quitting the application would close the window.
     run.exec();
     const double wall = static_cast<double>(clock.nsecsElapsed()) / 1e3;
-    const long long cpu = cpuMicros() - cpu0;
+    const long long cpu = bench::cpuMicros() - cpu0;
     const std::int64_t wire = varn::fMonitorWireCount().chars - wire0;
     const int polls = m->nPolls;
     const int failed = m->nFailedPolls;
@@ -173,8 +144,7 @@ int main(int argc, char** argv)
     std::vector<double> cycles;
     for (std::size_t i = 1; i < pollEnds.size(); ++i)
         cycles.push_back(static_cast<double>(pollEnds[i] - pollEnds[i - 1]) / 1e6);
-    std::sort(cycles.begin(), cycles.end());
-    const double median = cycles.empty() ? 0.0 : cycles[cycles.size() / 2];
+    const double median = bench::median(cycles);
     // 8N1: ten bits a character.
     const double wirePoll = polls > 0 ? static_cast<double>(wire) / polls * 10.0 * 1000.0 / baud : 0.0;
     std::printf("polls=%d failed=%d median_poll_ms=%.1f wire_poll_ms=%.1f cpu_pct=%.2f\n", polls, failed, median,

@@ -22,6 +22,7 @@
 // progress window, the refresh or the opening of the uploaded record).
 #include "app/registration.h"
 #include "base/shared_state.h"
+#include "bench_support.h"
 #include "core/frmMDI.h"
 #include "editor_common/settings_family.h"
 #include "platform/clock.h"
@@ -34,12 +35,9 @@
 #include <QDialog>
 #include <QFile>
 
-#include <sys/resource.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -66,13 +64,6 @@ public:
     }
     int execModal(QDialog&) override { return QDialog::Rejected; }
 };
-
-long long cpuMicros()
-{
-    rusage u {};
-    getrusage(RUSAGE_SELF, &u);
-    return (u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1000000LL + u.ru_utime.tv_usec + u.ru_stime.tv_usec;
-}
 
 int usage()
 {
@@ -107,38 +98,27 @@ bool pressCompare(QWidget* window)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    bench::offscreenByDefault();
     QApplication app(argc, argv);
 
     std::string port, op, save;
     int station = 1, baud = 9600;
     double pauseScale = 1.0;
-    for (int i = 1; i < argc; ++i) {
-        const std::string a = argv[i];
-        const auto next = [&]() -> std::string { return i + 1 < argc ? argv[++i] : std::string(); };
-        if (a == "--port")
-            port = next();
-        else if (a == "--station")
-            station = std::atoi(next().c_str());
-        else if (a == "--baud")
-            baud = std::atoi(next().c_str());
-        else if (a == "--op")
-            op = next();
-        else if (a == "--save")
-            save = next();
-        else if (a == "--pause-scale")
-            pauseScale = std::atof(next().c_str());
-        else
-            return usage();
-    }
-    static const int bauds[] = { 1200, 2400, 4800, 9600, 14400, 19200, 28800, 38400, 57600 };
-    const auto b = std::find(std::begin(bauds), std::end(bauds), baud);
+    bench::Options options;
+    options.text("--port", port)
+        .number("--station", station)
+        .number("--baud", baud)
+        .text("--op", op)
+        .text("--save", save)
+        .real("--pause-scale", pauseScale);
+    if (!options.parse(argc, argv))
+        return usage();
+    const int baudIdx = bench::baudIndex(baud);
     std::string kind = op.substr(0, op.find(':'));
     const std::string file = op.find(':') == std::string::npos ? std::string() : op.substr(op.find(':') + 1);
     const bool known = (kind == "download" && !file.empty()) || (kind == "compare" && !file.empty())
         || (kind == "upload" && file.empty());
-    if (port.empty() || !known || b == std::end(bauds) || station < 0 || station > 255 || pauseScale < 0)
+    if (port.empty() || !known || baudIdx < 0 || station < 0 || station > 255 || pauseScale < 0)
         return usage();
 
     varn::fRegisterProgramParts();
@@ -152,13 +132,10 @@ int main(int argc, char** argv)
         platform::setClock(scaled.get());
     }
 
-    qputenv("VARNSET_COM1", QByteArray::fromStdString(port));
     varn::frmMDI mdi;
     mdi.show();
-    varn::nComPortNo = 1;
-    varn::nBaudRateIdx = static_cast<int>(b - std::begin(bauds));
+    bench::usePort(port, baudIdx);
     varn::nDeviceID = station;
-    varn::sCommSettingText = varn::fBuildCommSettingText();
 
     varn::SettingsForm* window = nullptr;
     if (kind != "upload") {
@@ -172,7 +149,7 @@ int main(int argc, char** argv)
     }
 
     ui.lastMessage.clear();
-    const long long cpu0 = cpuMicros();
+    const long long cpu0 = bench::cpuMicros();
     const auto t0 = std::chrono::steady_clock::now();
     bool ran = true;
     if (kind == "download")
@@ -182,7 +159,7 @@ int main(int argc, char** argv)
     else
         mdi.mUpload_Click();
     const auto t1 = std::chrono::steady_clock::now();
-    const long long cpu = cpuMicros() - cpu0;
+    const long long cpu = bench::cpuMicros() - cpu0;
 
     const varn::TransferTally& t = varn::fLastTransferTally();
     const int result = ran ? t.result : -1;

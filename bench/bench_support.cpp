@@ -1,0 +1,95 @@
+#include "bench_support.h"
+
+#include "base/line_settings.h"
+#include "base/shared_state.h"
+
+#include <QDialog>
+#include <QtGlobal>
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+namespace bench {
+
+long long cpuMicros()
+{
+    rusage u {};
+    getrusage(RUSAGE_SELF, &u);
+    return (u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1000000LL + u.ru_utime.tv_usec + u.ru_stime.tv_usec;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0.0 : values[values.size() / 2];
+}
+
+int baudIndex(int baud)
+{
+    const auto b = std::find(varn::kBaudRates.begin(), varn::kBaudRates.end(), baud);
+    return b == varn::kBaudRates.end() ? -1 : static_cast<int>(b - varn::kBaudRates.begin());
+}
+
+void offscreenByDefault()
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
+void usePort(const std::string& port, int baudIdx)
+{
+    qputenv("VARNSET_COM1", QByteArray::fromStdString(port));
+    varn::nComPortNo = 1;
+    varn::nBaudRateIdx = baudIdx;
+    varn::sCommSettingText = varn::fBuildCommSettingText();
+}
+
+platform::MsgResult StderrUi::message(const QString& text, const QString& title, platform::MsgIcon,
+    platform::MsgButtons)
+{
+    std::fprintf(stderr, "%s: %s\n", qPrintable(title), qPrintable(text));
+    return platform::MsgResult::Ok;
+}
+
+int StderrUi::execModal(QDialog&) { return QDialog::Rejected; }
+
+Options& Options::text(const char* name, std::string& value)
+{
+    m_options.push_back({ name, true, [&value](const std::string& v) { value = v; } });
+    return *this;
+}
+
+Options& Options::number(const char* name, int& value)
+{
+    m_options.push_back({ name, true, [&value](const std::string& v) { value = std::atoi(v.c_str()); } });
+    return *this;
+}
+
+Options& Options::real(const char* name, double& value)
+{
+    m_options.push_back({ name, true, [&value](const std::string& v) { value = std::atof(v.c_str()); } });
+    return *this;
+}
+
+Options& Options::flag(const char* name, bool& value)
+{
+    m_options.push_back({ name, false, [&value](const std::string&) { value = true; } });
+    return *this;
+}
+
+bool Options::parse(int argc, char** argv) const
+{
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        const auto o = std::find_if(m_options.begin(), m_options.end(), [&a](const Option& x) { return x.name == a; });
+        if (o == m_options.end())
+            return false;
+        o->set(o->takesValue && i + 1 < argc ? argv[++i] : std::string());
+    }
+    return true;
+}
+
+} // namespace bench

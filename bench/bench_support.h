@@ -1,0 +1,61 @@
+#pragma once
+// What the benchmarks share: their command lines, the process's CPU time,
+// a median, the offscreen platform, messages on stderr and the port they
+// run against.
+#include "platform/ui_seam.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace bench {
+
+// The process's user and system CPU time so far, in microseconds.
+long long cpuMicros();
+
+// The middle value (the upper one of an even count); 0 for none.
+double median(std::vector<double> values);
+
+// The position of a baud rate in the program's list (what nBaudRateIdx
+// holds); -1 for a rate the list does not have.
+int baudIndex(int baud);
+
+// Qt runs on the offscreen platform unless QT_QPA_PLATFORM names another.
+void offscreenByDefault();
+
+// COM1 is `port`, at the baud rate of list position `baudIdx`, and the
+// status bar's settings text says so.
+void usePort(const std::string& port, int baudIdx);
+
+// Messages go to stderr as "TITLE: TEXT" and are answered OK; file
+// dialogs are cancelled and modal windows rejected. Nothing waits for a
+// person.
+class StderrUi : public platform::UiSeam {
+public:
+    platform::MsgResult message(const QString& text, const QString& title, platform::MsgIcon,
+        platform::MsgButtons) override;
+    platform::FileDialogResult fileDialog(const platform::FileDialogRequest&) override { return {}; }
+    int execModal(QDialog&) override;
+};
+
+// A command line of "--name VALUE" options and "--name" flags. A value
+// missing at the end of the line reads as "" (a number as 0).
+class Options {
+public:
+    Options& text(const char* name, std::string& value);
+    Options& number(const char* name, int& value);
+    Options& real(const char* name, double& value);
+    Options& flag(const char* name, bool& value);
+    // False at the first argument that is no option of the list.
+    bool parse(int argc, char** argv) const;
+
+private:
+    struct Option {
+        std::string name;
+        bool takesValue;
+        std::function<void(const std::string&)> set;
+    };
+    std::vector<Option> m_options;
+};
+
+} // namespace bench
