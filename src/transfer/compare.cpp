@@ -248,17 +248,13 @@ std::int16_t fCompare()
             fShowErrMsg(message);
             return kErrCompare;
         };
-        const std::int16_t identity = fCheckIdentity();
-        if (identity == kErrMemoryAddress)
-            return fail(kErrMemoryAddress);
-        if (identity != 0)
-            return kErrCompare;
-        QString type;
-        if (fReadTypeRegister(type) != 0)
-            return kErrCompare;
-        const int instrumentType = type.left(2).toInt(nullptr, 16);
-        if (instrumentType != (nMacTypeCode >> 8))
-            return fail(kErrMachineType);
+        int instrumentType = 0;
+        switch (fCheckInstrument(instrumentType)) {
+        case InstrumentCheck::Ours: break;
+        case InstrumentCheck::ReadFailed: return kErrCompare;
+        case InstrumentCheck::NotOurs: return fail(kErrMemoryAddress);
+        case InstrumentCheck::OtherType: return fail(kErrMachineType);
+        }
 
         std::int32_t diff = 0;
         std::int16_t r = 0;

@@ -140,17 +140,12 @@ std::int16_t download(const Routine& r)
         // writes nothing: every failure from here on shows its message.
         bSilentErrors = false;
 
-        const std::int16_t identity = fCheckIdentity();
-        if (identity == kErrMemoryAddress) {
-            fShowErrMsg(kErrMemoryAddress);
-            return kErrMemoryAddress;
-        }
-        if (identity != 0)
-            return 1;
-        QString type;
-        if (fReadTypeRegister(type) != 0)
-            return 1;
-        if (type.left(2).toInt(nullptr, 16) != (nMacTypeCode >> 8)) {
+        int type = 0;
+        switch (fCheckInstrument(type)) {
+        case InstrumentCheck::Ours: break;
+        case InstrumentCheck::ReadFailed: return 1;
+        case InstrumentCheck::NotOurs: fShowErrMsg(kErrMemoryAddress); return kErrMemoryAddress;
+        case InstrumentCheck::OtherType:
             fCommClose();
             fShowErrMsg(kErrMachineType);
             return 1;

@@ -50,17 +50,12 @@ std::int16_t downloadTimerCounter(Encoder encode, Writer writeChanged)
         // writes nothing: every failure from here on shows its message.
         bSilentErrors = false;
 
-        const std::int16_t identity = fCheckIdentity();
-        if (identity == kErrMemoryAddress)
-            fShowErrMsg(kErrMemoryAddress);
-        if (identity != 0)
-            return 1;
-        QString type;
-        if (fReadTypeRegister(type) != 0)
-            return 1;
-        if (type.left(2).toInt(nullptr, 16) != (nMacTypeCode >> 8)) {
-            fShowErrMsg(kErrMachineType);
-            return 1;
+        int type = 0;
+        switch (fCheckInstrument(type)) {
+        case InstrumentCheck::Ours: break;
+        case InstrumentCheck::ReadFailed: return 1;
+        case InstrumentCheck::NotOurs: fShowErrMsg(kErrMemoryAddress); return 1;
+        case InstrumentCheck::OtherType: fShowErrMsg(kErrMachineType); return 1;
         }
         QString reply;
         if (fReadOne(kRegWriteEnable, reply) != 0)

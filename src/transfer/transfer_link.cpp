@@ -103,6 +103,20 @@ std::int16_t fReadTypeRegister(QString& text)
     return code;
 }
 
+InstrumentCheck fCheckInstrument(int& instrumentType)
+{
+    const std::int16_t identity = fCheckIdentity();
+    if (identity == kErrMemoryAddress)
+        return InstrumentCheck::NotOurs;
+    if (identity != 0)
+        return InstrumentCheck::ReadFailed;
+    QString type;
+    if (fReadTypeRegister(type) != 0)
+        return InstrumentCheck::ReadFailed;
+    instrumentType = type.left(2).toInt(nullptr, 16);
+    return instrumentType == (nMacTypeCode >> 8) ? InstrumentCheck::Ours : InstrumentCheck::OtherType;
+}
+
 void fProgressStep()
 {
     if (frmWriteProcess1* w = frmWriteProcess1::running())

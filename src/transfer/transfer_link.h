@@ -45,6 +45,14 @@ std::int16_t fCheckIdentity();
 // The type register 0x404: its four characters. The read's code.
 std::int16_t fReadTypeRegister(QString& text);
 
+// What a download or a compare makes sure of before it touches the
+// instrument: the identity check, then the type register (its high byte,
+// into `instrumentType`) against the type being edited, the high byte of
+// nMacTypeCode. A failed read has shown its message; the caller shows the
+// message of a wrong identity or another type and ends as it ends.
+enum class InstrumentCheck { Ours, ReadFailed, NotOurs, OtherType };
+InstrumentCheck fCheckInstrument(int& instrumentType);
+
 // The progress window's services to the running routine; without a
 // window they do nothing.
 void fProgressStep();       // the bar one further
