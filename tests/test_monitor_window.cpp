@@ -20,6 +20,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
@@ -29,6 +30,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <QToolBar>
 #include <gtest/gtest.h>
@@ -599,6 +601,82 @@ TEST_F(MonitorWindow, LogLinesCarryTheTimeTheDelimiterAndThePanelsTextOrError)
     EXPECT_EQ(readAll(path), QByteArray("7/4/2025 09:05:03,-123.45\r\n7/4/2025 09:05:03,Error!\r\n"));
     EXPECT_EQ(shownUpperRow(0), QStringLiteral("98 1 2 3 4 5")) << "a failed poll keeps the last drawing";
     EXPECT_TRUE(ui->messages().isEmpty()) << "polls fail silently";
+}
+
+TEST_F(MonitorWindow, WhileTheInstrumentIsSilentTheLogWritesErrorOrNothingNeverOldValues)
+{
+    simulate(varnsim::Family::J4);
+    // A 1-stage counter showing -123.45.
+    instrument().setReg(1, 0x6A6, 2);
+    instrument().setReg(1, 0x924, 0x2345);
+    instrument().setReg(1, 0x926, 0x0001);
+    instrument().setReg(1, 0x928, 0x0001);
+    frmMonitoring* m = openMonitor();
+    fSetLogNow([] { return QDateTime(QDate(2025, 7, 4), QTime(9, 5, 3)); });
+    const QString path = home.filePath(QStringLiteral("Log/silent.txt"));
+    const auto logged = [&path] { return QString::fromUtf8(readAll(path)); };
+    startLogging(m, path, QStringLiteral("1"), 1, true);
+    m->Timer1_log->stop(); // the test ticks the log clock itself
+    nTimeOutMs = 100;
+    QElapsedTimer spell;
+    int spellMs = 0;
+    const auto silentFor = [&](int ms) {
+        instrument().runScript(*varnsim::parseScript(QStringLiteral("0 silent %1").arg(ms).toStdString()));
+        spell.start();
+        spellMs = ms;
+    };
+    const auto spellOver = [&] { return spell.elapsed() > spellMs; };
+
+    // A start whose reads go unanswered: the interval that ends meanwhile
+    // writes nothing (there are no values yet).
+    silentFor(300);
+    bool ticked = false;
+    whileAReadWaits(m, [&] {
+        m->Timer1_log_Timer();
+        ticked = true;
+    });
+    click(m->ImageStart);
+    EXPECT_TRUE(ticked);
+    EXPECT_FALSE(running(m));
+    EXPECT_EQ(logged(), QString()) << "no line before the first reading";
+    ASSERT_TRUE(waitUntil(spellOver));
+    ASSERT_TRUE(waitUntil([&] { return m->cmdMonitorStart->isEnabled(); }));
+    ui->clear();
+
+    startAndPoll(m);
+    m->Timer1_log_Timer();
+    const QString values = QStringLiteral("7/4/2025 09:05:03,-123.45\r\n");
+    const QString error = QStringLiteral("7/4/2025 09:05:03,Error!\r\n");
+    EXPECT_EQ(logged(), values);
+
+    // A silent spell. The first poll in it has waited past the time-out:
+    // its line says so although the poll before it read values.
+    silentFor(700);
+    ticked = false;
+    whileAReadWaits(m, [&] {
+        QThread::msleep(static_cast<unsigned long>(nTimeOutMs) + 30);
+        m->Timer1_log_Timer();
+        ticked = true;
+    });
+    ASSERT_TRUE(waitUntil([&] { return ticked; }));
+    EXPECT_EQ(logged(), values + error);
+    // A poll has failed: "Error!" between the polls and during the next,
+    // none at all when errors are not logged.
+    ASSERT_TRUE(waitUntil([&] { return m->nFailedPolls >= 2; }));
+    m->Timer1_log_Timer();
+    bLogErrors = false;
+    m->Timer1_log_Timer();
+    bLogErrors = true;
+    EXPECT_EQ(logged(), values + error + error);
+
+    // The instrument answers again: values.
+    ASSERT_TRUE(waitUntil(spellOver));
+    const int read = m->nPolls - m->nFailedPolls;
+    ASSERT_TRUE(waitUntil([&] { return m->nPolls - m->nFailedPolls > read; }));
+    m->Timer1_log_Timer();
+    EXPECT_EQ(logged(), values + error + error + values);
+    EXPECT_TRUE(ui->messages().isEmpty()) << ui->texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(instrument().overlappingRequests(), 0);
 }
 
 TEST_F(MonitorWindow, EveryThirdSeriesConfigurationIsMonitoredLive)

@@ -38,6 +38,9 @@ namespace {
 
 using platform::twips;
 
+// The poll tick while the instrument answers.
+constexpr int kPollTickMs = 5;
+
 frmMonitoring* g_monitor = nullptr;
 std::function<QDateTime()> g_now;
 
@@ -266,7 +269,7 @@ frmMonitoring::frmMonitoring(QWidget* parent)
 
     Timer1_monitor = new QTimer(this);
     Timer1_monitor->setObjectName(QStringLiteral("Timer1_monitor"));
-    Timer1_monitor->setInterval(5);
+    Timer1_monitor->setInterval(kPollTickMs);
     Timer1_monitor->setTimerType(Qt::PreciseTimer);
     connect(Timer1_monitor, &QTimer::timeout, this, &frmMonitoring::Timer1_monitor_Timer);
     Timer1_log = new QTimer(this);
@@ -405,6 +408,9 @@ void frmMonitoring::cmdMonitorStart_Click()
         return;
     BusyScope scope(this);
     showRunningLook();
+    // The log writes nothing of this run before one of its polls has read
+    // the instrument.
+    m_valuesRead = false;
     MonitorInfo info;
     nErrCode = fMonitorStart(info);
     if (nErrCode == 0 && bMonitorActive && !m_unloaded) {
@@ -412,7 +418,7 @@ void frmMonitoring::cmdMonitorStart_Click()
             txtInformation_A->setPlainText(*info.txtInformation_A);
         if (info.txtInformation_B)
             txtInformation_B->setPlainText(*info.txtInformation_B);
-        Timer1_monitor->start();
+        Timer1_monitor->start(kPollTickMs);
         return;
     }
     // Whatever failed, the port is closed, so the next Start opens it afresh.
@@ -473,23 +479,25 @@ void frmMonitoring::Timer1_monitor_Timer()
         return;
     BusyScope scope(this);
     m_polling = true;
+    m_pollStartedMs = platform::clock().tickMs();
     // The tick rests while the poll waits for its replies: a tick due then
     // would do nothing but wake the program.
     Timer1_monitor->stop();
-    bPollFailed = false;
     std::int16_t result = 0;
-    if (nDeviceSeries == kTypeThirdSeries)
+    if (nDeviceSeries == kTypeThirdSeries) {
         result = fDisplay_J8(nDeviceID);
-    else if (nFunction_Dev <= 2)
+    } else if (nFunction_Dev <= 2) {
         result = fDisplay_J2(nDeviceID, nTimerDir_Dev_J2);
-    else if (nFunction_Dev <= 8)
+    } else if (nFunction_Dev <= 8) {
         result = fDisplay_J4(nDeviceID);
-    // A failed poll keeps the last drawing; the next tick tries again.
-    if (result != 0)
-        bPollFailed = true;
+    }
+    // A failed poll keeps the last drawing; a later tick tries again.
+    bPollFailed = result != 0;
+    if (result == 0)
+        m_valuesRead = true;
     m_polling = false;
     if (bMonitorActive && !m_unloaded)
-        Timer1_monitor->start();
+        Timer1_monitor->start(kPollTickMs);
     ++nPolls;
     if (result != 0)
         ++nFailedPolls;
@@ -585,13 +593,32 @@ void frmMonitoring::logOff()
     mLogoff->setEnabled(false);
 }
 
+bool frmMonitoring::answering() const
+{
+    if (bPollFailed)
+        return false;
+    if (!m_polling)
+        return true;
+    const std::int64_t since = std::max(m_pollStartedMs, fMonitorLastAnswerMs());
+    return platform::clock().tickMs() - since <= nTimeOutMs;
+}
+
 void frmMonitoring::Timer1_log_Timer()
 {
     // Intervals are counted from OK; one that ends while no run is active
     // passes without a line.
     if (!m_logClock.tick(nLogRateMin, nLogRateSec) || !bMonitorActive)
         return;
-    const QString line = fLogLine(fLogNow(), sLogDelimiter, bLogErrors, bPollFailed, sLogTexts);
+    // A line carries values only when the last finished poll read them:
+    // before the run's first reading there is nothing to write, and while
+    // the instrument does not answer the line says so ("Error!") or, when
+    // errors are not logged, is left out.
+    if (!m_valuesRead)
+        return;
+    const bool failing = !answering();
+    if (failing && !bLogErrors)
+        return;
+    const QString line = fLogLine(fLogNow(), sLogDelimiter, bLogErrors, failing, sLogTexts);
     if (m_logFile.writeLine(line) != LogFile::WriteResult::Failed)
         return;
     // The file has taken the line back and closed itself: logging ends and
