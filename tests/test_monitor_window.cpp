@@ -679,6 +679,55 @@ TEST_F(MonitorWindow, WhileTheInstrumentIsSilentTheLogWritesErrorOrNothingNeverO
     EXPECT_EQ(instrument().overlappingRequests(), 0);
 }
 
+TEST_F(MonitorWindow, APortThatVanishesIsTriedOnceATimeOutAndReopenedWhenItComesBack)
+{
+    // The device is a name that leads to a simulator's pseudo-terminal, as
+    // /dev/ttyUSB0 leads to an adapter: it goes away with the simulator and
+    // comes back with the next one.
+    const QString name = home.filePath(QStringLiteral("ttyVARN"));
+    varnsim::Options opts;
+    opts.linkPath = name.toStdString();
+    auto plugIn = [&opts] {
+        auto device = std::make_unique<varnsim::Simulator>(opts);
+        device->addInstrument(1, varnsim::Family::J4);
+        return device;
+    };
+    auto device = plugIn();
+    qputenv("VARNSET_COM1", name.toLocal8Bit());
+    nComPortNo = 1;
+    nTimeOutMs = 100;
+    frmMonitoring* m = openMonitor();
+    startLogging(m, home.filePath(QStringLiteral("Log/gone.txt")), QStringLiteral("1"), 1, true);
+    m->Timer1_log->stop(); // the test ticks the log clock itself
+    fSetLogNow([] { return QDateTime(QDate(2025, 7, 4), QTime(9, 5, 3)); });
+    startAndPoll(m);
+
+    device.reset(); // pulled out
+    ASSERT_TRUE(waitUntil([&] { return m->nFailedPolls > 0; }));
+    // At most one poll a time-out, and the dead port is closed.
+    const int before = m->nPolls;
+    const int failedBefore = m->nFailedPolls;
+    QTest::qWait(1000);
+    const int polls = m->nPolls - before;
+    EXPECT_LE(polls, 1000 / 100 + 1);
+    EXPECT_GE(polls, 3) << "it keeps trying";
+    EXPECT_EQ(m->nFailedPolls - failedBefore, polls);
+    EXPECT_FALSE(fPortOpen());
+    EXPECT_TRUE(running(m));
+    m->Timer1_log_Timer();
+    EXPECT_TRUE(readAll(home.filePath(QStringLiteral("Log/gone.txt"))).endsWith(",Error!\r\n"));
+
+    device = plugIn(); // back under the same name
+    const int read = m->nPolls - m->nFailedPolls;
+    ASSERT_TRUE(waitUntil([&] { return m->nPolls - m->nFailedPolls > read; }, 2000)) << "reopened and polled";
+    EXPECT_TRUE(fPortOpen());
+    EXPECT_TRUE(running(m));
+    EXPECT_TRUE(ui->messages().isEmpty()) << ui->texts().join(QLatin1Char('|')).toStdString();
+    click(m->ImageStop);
+    EXPECT_FALSE(fPortOpen());
+    qunsetenv("VARNSET_COM1");
+}
+
 TEST_F(MonitorWindow, EveryThirdSeriesConfigurationIsMonitoredLive)
 {
     simulate(varnsim::Family::J8);

@@ -484,7 +484,10 @@ void frmMonitoring::Timer1_monitor_Timer()
     // would do nothing but wake the program.
     Timer1_monitor->stop();
     std::int16_t result = 0;
-    if (nDeviceSeries == kTypeThirdSeries) {
+    if (fPortLost() && !(bMonitorActive && fCommReopen())) {
+        // The device went away and is not back under its name yet.
+        result = kErrCommError;
+    } else if (nDeviceSeries == kTypeThirdSeries) {
         result = fDisplay_J8(nDeviceID);
     } else if (nFunction_Dev <= 2) {
         result = fDisplay_J2(nDeviceID, nTimerDir_Dev_J2);
@@ -496,8 +499,12 @@ void frmMonitoring::Timer1_monitor_Timer()
     if (result == 0)
         m_valuesRead = true;
     m_polling = false;
+    // After a failure the next poll waits a time-out, as the link waits
+    // after a failed exchange: a silent line or a dead port then costs a
+    // poll a time-out instead of a poll a tick, and a port whose device
+    // went away is tried again at that pace.
     if (bMonitorActive && !m_unloaded)
-        Timer1_monitor->start(kPollTickMs);
+        Timer1_monitor->start(result != 0 ? std::max(kPollTickMs, static_cast<int>(nTimeOutMs)) : kPollTickMs);
     ++nPolls;
     if (result != 0)
         ++nFailedPolls;
