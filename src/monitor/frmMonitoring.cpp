@@ -7,6 +7,7 @@
 #include "base/shared_state.h"
 #include "editor_common/ImageControl.h"
 #include "editor_common/settings_family.h"
+#include "editor_common/window_commands.h"
 #include "link/link.h"
 #include "monitor/frmLogging.h"
 #include "monitor/lcd_panel.h"
@@ -295,6 +296,12 @@ frmMonitoring::frmMonitoring(QWidget* parent)
     connect(mCommSetting, &QAction::triggered, this, &frmMonitoring::mCommSetting_Click);
     connect(mLogging, &QAction::triggered, this, &frmMonitoring::mLogging_Click);
     connect(mLogoff, &QAction::triggered, this, &frmMonitoring::mLogoff_Click);
+    mQDHelp = new QAction(this);
+    mQDHelp->setObjectName(QStringLiteral("mQDHelp"));
+    mQDHelp->setShortcut(QKeySequence(Qt::Key_F1));
+    mQDHelp->setShortcutContext(Qt::WindowShortcut);
+    addAction(mQDHelp);
+    connect(mQDHelp, &QAction::triggered, this, &frmMonitoring::mQDHelp_Click);
 }
 
 frmMonitoring::~frmMonitoring()
@@ -462,6 +469,8 @@ void frmMonitoring::ImageReturn_Click()
     if (cmdRetrun->isEnabled())
         cmdRetrun_Click();
 }
+
+void frmMonitoring::mQDHelp_Click() { fRunHelp(); }
 
 void frmMonitoring::mCommSetting_Click()
 {

@@ -59,6 +59,9 @@ public:
     QAction* mCommSetting = nullptr;
     QAction* mLogging = nullptr;
     QAction* mLogoff = nullptr;
+    // F1 opens the help as in every other window; this window has no Help
+    // menu, so the key is the window's own.
+    QAction* mQDHelp = nullptr;
 
     void Form_Load();
     void Form_Activate();
@@ -78,6 +81,7 @@ public:
     void mLogging_Click();
     void mLogoff_Click();
     void Timer1_log_Timer();
+    void mQDHelp_Click();
 
     // Whether a start or a poll is under way: its reads may be waiting for
     // their replies further down the stack.
