@@ -24,6 +24,10 @@
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
+#include <QHash>
+#include <QImage>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QRegularExpression>
@@ -142,6 +146,41 @@ QStringList menuTexts(QMenuBar* bar)
     }
     return out;
 }
+
+// Counts the paint events of some widgets and the regions they paint.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(std::initializer_list<QWidget*> widgets)
+    {
+        for (QWidget* w : widgets) {
+            w->installEventFilter(this);
+            m_watched.append(w);
+        }
+    }
+    ~PaintCounter() override
+    {
+        for (const QPointer<QWidget>& w : m_watched)
+            if (w)
+                w->removeEventFilter(this);
+    }
+    int count(QWidget* w) const { return m_count.value(w); }
+    QRegion painted(QWidget* w) const { return m_painted.value(w); }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint) {
+            ++m_count[o];
+            m_painted[o] += static_cast<QPaintEvent*>(e)->region();
+        }
+        return false;
+    }
+
+private:
+    QList<QPointer<QWidget>> m_watched;
+    QHash<QObject*, int> m_count;
+    QHash<QObject*, QRegion> m_painted;
+};
 
 QStringList lines(const QByteArray& bytes)
 {
@@ -726,6 +765,55 @@ TEST_F(MonitorWindow, APortThatVanishesIsTriedOnceATimeOutAndReopenedWhenItComes
     click(m->ImageStop);
     EXPECT_FALSE(fPortOpen());
     qunsetenv("VARNSET_COM1");
+}
+
+TEST_F(MonitorWindow, APollPaintsOnlyThePicturesThatChanged)
+{
+    simulate(varnsim::Family::J4);
+    // A 1-stage counter showing -123.45 in panel A, its set value in B.
+    instrument().setReg(1, 0x6A6, 2);
+    instrument().setReg(1, 0x924, 0x2345);
+    instrument().setReg(1, 0x926, 0x0001);
+    instrument().setReg(1, 0x928, 0x0001);
+    frmMonitoring* m = openMonitor();
+    // Polls, then time for what they asked to be painted.
+    const auto pollAndPaint = [m](int n) {
+        const int target = m->nPolls + n;
+        ASSERT_TRUE(waitUntil([&] { return m->nPolls >= target; }));
+        QTest::qWait(60);
+    };
+    startAndPoll(m);
+    pollAndPaint(1);
+    ASSERT_EQ(shownUpperRow(0), QStringLiteral("98 1 2 3 4 5"));
+
+    PaintCounter paints({ m->picLcd[0], m->picLcd[1], m->lblRstOut[0], m->lblRstOut[1] });
+    pollAndPaint(2);
+    for (QWidget* w : std::initializer_list<QWidget*> { m->picLcd[0], m->picLcd[1], m->lblRstOut[0], m->lblRstOut[1] })
+        EXPECT_EQ(paints.count(w), 0) << "the same values: " << w->objectName().toStdString() << " is not repainted";
+
+    // One digit changes: its place alone is repainted, and panel B not at all.
+    instrument().setReg(1, 0x924, 0x2346);
+    ASSERT_TRUE(waitUntil([] { return shownPicture(0, kLcdCharA5) == QStringLiteral("image_6"); }));
+    pollAndPaint(2);
+    EXPECT_EQ(paints.count(m->picLcd[0]), 1);
+    EXPECT_EQ(paints.painted(m->picLcd[0]), QRegion(fLcdControlPixels(kLcdCharA5, QRectF(m->picLcd[0]->rect()))));
+    for (QWidget* w : std::initializer_list<QWidget*> { m->picLcd[1], m->lblRstOut[0], m->lblRstOut[1] })
+        EXPECT_EQ(paints.count(w), 0) << w->objectName().toStdString();
+
+    // A painting of a part looks as the painting of the whole does there.
+    const QRect digit = fLcdControlPixels(kLcdCharA5, QRectF(m->picLcd[0]->rect()));
+    const QRect part = digit.adjusted(-digit.width() / 2, 0, 0, 0);
+    QImage whole(m->picLcd[0]->size(), QImage::Format_ARGB32_Premultiplied);
+    QImage partly(whole.size(), whole.format());
+    partly.fill(Qt::red);
+    {
+        QPainter p(&whole);
+        fPaintLcdPanel(p, LcdPanel(0), QRectF(whole.rect()));
+        QPainter q(&partly);
+        fPaintLcdPanel(q, LcdPanel(0), QRectF(partly.rect()), part);
+    }
+    EXPECT_EQ(partly.copy(part), whole.copy(part));
+    EXPECT_EQ(partly.pixel(part.right() + 1, part.top()), QColor(Qt::red).rgba()) << "nothing outside the part";
 }
 
 TEST_F(MonitorWindow, EveryThirdSeriesConfigurationIsMonitoredLive)

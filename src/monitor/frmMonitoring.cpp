@@ -25,7 +25,10 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QPixmap>
+#include <QRegion>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStringList>
@@ -65,7 +68,9 @@ void setBackground(QWidget* w, const QColor& c, QPalette::ColorRole role = QPale
 }
 
 // The black LCD area of a panel: it paints the panel's picture controls and
-// repaints when a drawing or a clearing changes them.
+// repaints the places of those that a drawing or a clearing changed, so a
+// poll that read the same values paints nothing and one digit that moved
+// repaints one digit.
 class LcdArea : public QWidget {
 public:
     LcdArea(int panel, QWidget* parent)
@@ -75,7 +80,7 @@ public:
         setObjectName(panel == 0 ? QStringLiteral("picLcd_A") : QStringLiteral("picLcd_B"));
         setAttribute(Qt::WA_OpaquePaintEvent);
         owner(panel) = this;
-        LcdPanel(panel).onChange = [this] { update(); };
+        LcdPanel(panel).onChange = [this] { updateChanged(); };
     }
     ~LcdArea() override
     {
@@ -86,13 +91,23 @@ public:
     }
 
 protected:
-    void paintEvent(QPaintEvent*) override
+    void paintEvent(QPaintEvent* e) override
     {
         QPainter p(this);
-        fPaintLcdPanel(p, LcdPanel(m_panel), QRectF(rect()));
+        fPaintLcdPanel(p, LcdPanel(m_panel), QRectF(rect()), e->rect());
     }
 
 private:
+    void updateChanged()
+    {
+        const LcdPanelPictures& panel = LcdPanel(m_panel);
+        QRegion changed;
+        for (int c = 0; c < kLcdControlCount; ++c)
+            if (panel.changed[static_cast<std::size_t>(c)])
+                changed += fLcdControlPixels(static_cast<LcdControl>(c), QRectF(rect()));
+        update(changed);
+    }
+
     // The area a panel repaints: the newest window's.
     static LcdArea*& owner(int panel)
     {
@@ -104,6 +119,8 @@ private:
 
 // The names above the lamp strip. Its caption is the four names spaced
 // out; each is drawn centred over its bar (1, 3, 5, 7), whatever the font.
+// The text never changes while the window lives: it is laid out and drawn
+// once into a picture, and a repaint only copies that.
 class RstOutLabel : public QLabel {
 public:
     using QLabel::QLabel;
@@ -112,8 +129,28 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override
     {
+        const QColor colour = palette().color(QPalette::WindowText);
+        const qreal dpr = devicePixelRatioF();
+        if (m_drawn.isNull() || m_drawnSize != size() || m_drawnText != text() || m_drawnFont != font()
+            || m_drawnColour != colour || m_drawnOffset != offsetPx || m_drawn.devicePixelRatio() != dpr)
+            layOut(colour, dpr);
         QPainter p(this);
-        p.setPen(palette().color(QPalette::WindowText));
+        p.drawPixmap(0, 0, m_drawn);
+    }
+
+private:
+    void layOut(const QColor& colour, qreal dpr)
+    {
+        m_drawnSize = size();
+        m_drawnText = text();
+        m_drawnFont = font();
+        m_drawnColour = colour;
+        m_drawnOffset = offsetPx;
+        m_drawn = QPixmap(size() * dpr);
+        m_drawn.setDevicePixelRatio(dpr);
+        m_drawn.fill(Qt::transparent);
+        QPainter p(&m_drawn);
+        p.setPen(colour);
         p.setFont(font());
         const QStringList words = text().split(QLatin1Char(' '), Qt::SkipEmptyParts);
         const double bar = width() / 7.0;
@@ -124,6 +161,13 @@ protected:
             p.drawText(QRectF(left, 0, w, height()), Qt::AlignCenter, words[i]);
         }
     }
+
+    QPixmap m_drawn;
+    QSize m_drawnSize;
+    QString m_drawnText;
+    QFont m_drawnFont;
+    QColor m_drawnColour;
+    int m_drawnOffset = 0;
 };
 
 // Lays a picture control over its command button and shows the command's
