@@ -28,9 +28,9 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPixmap>
-#include <QRegion>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegion>
 #include <QStringList>
 #include <QTimer>
 
@@ -119,8 +119,8 @@ private:
 
 // The names above the lamp strip. Its caption is the four names spaced
 // out; each is drawn centred over its bar (1, 3, 5, 7), whatever the font.
-// The text never changes while the window lives: it is laid out and drawn
-// once into a picture, and a repaint only copies that.
+// The text is fixed: it is laid out and drawn into a picture once (again
+// only when its size or look changes), and a repaint only copies that.
 class RstOutLabel : public QLabel {
 public:
     using QLabel::QLabel;
