@@ -3,6 +3,7 @@
 //
 //   monitor_bench --port DEVICE [--station N] [--baud B] --seconds S
 //                 [--log FILE [--delimiter space|comma|tab] [--log-errors]]
+//                 [--vanish-after S --sim-pid PID]
 //
 // The last line printed is
 //   polls=N failed=N median_poll_ms=X wire_poll_ms=Y cpu_pct=Z
@@ -11,6 +12,12 @@
 // characters take on the line at the baud rate (8N1), and cpu_pct the
 // process's CPU time over the run's wall time. A log FILE without ".txt"
 // gets it, as the log file dialog gives it.
+//
+// With --vanish-after the port goes away under the running monitor: after S
+// seconds the bench stops the simulator PID that serves it (SIGTERM; its
+// pseudo-terminal closes, as an adapter pulled out), and before the last
+// line it prints what the rest of the run cost:
+//   vanished: seconds=X polls=N failed=N cpu_pct=Z
 #include "app/registration.h"
 #include "base/shared_state.h"
 #include "bench_support.h"
@@ -27,6 +34,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -63,7 +71,8 @@ int usage()
 {
     std::fprintf(stderr,
         "usage: monitor_bench --port DEVICE [--station N] [--baud B] --seconds S\n"
-        "                     [--log FILE [--delimiter space|comma|tab] [--log-errors]]\n");
+        "                     [--log FILE [--delimiter space|comma|tab] [--log-errors]]\n"
+        "                     [--vanish-after S --sim-pid PID]\n");
     return 2;
 }
 
@@ -73,7 +82,7 @@ int main(int argc, char** argv)
 {
     bench::offscreenByDefault();
     std::string port, log, delimiter = "space";
-    int station = 1, baud = 9600, seconds = 0;
+    int station = 1, baud = 9600, seconds = 0, vanishAfter = 0, simPid = 0;
     bool logErrors = false;
     bench::Options options;
     options.text("--port", port)
@@ -82,13 +91,16 @@ int main(int argc, char** argv)
         .number("--seconds", seconds)
         .text("--log", log)
         .text("--delimiter", delimiter)
-        .flag("--log-errors", logErrors);
+        .flag("--log-errors", logErrors)
+        .number("--vanish-after", vanishAfter)
+        .number("--sim-pid", simPid);
     if (!options.parse(argc, argv))
         return usage();
     const int baudIdx = bench::baudIndex(baud);
     const int delimIdx = delimiter == "space" ? 0 : delimiter == "comma" ? 1 : delimiter == "tab" ? 2 : -1;
     if (port.empty() || seconds < 1 || baudIdx < 0 || station < 0 || station > 255 || delimIdx < 0
-        || (log.empty() && (logErrors || delimiter != "space")))
+        || (log.empty() && (logErrors || delimiter != "space")) || vanishAfter < 0 || simPid < 0
+        || (vanishAfter > 0) != (simPid > 0) || vanishAfter >= seconds)
         return usage();
 
     QApplication app(argc, argv);
@@ -130,6 +142,18 @@ int main(int argc, char** argv)
         return 1;
     const std::int64_t wire0 = varn::fMonitorWireCount().chars;
 
+    // The part of the run after the port went away.
+    struct Mark {
+        qint64 wallNs = 0;
+        long long cpu = 0;
+        int polls = 0;
+        int failed = 0;
+    } vanished;
+    if (vanishAfter > 0)
+        QTimer::singleShot(vanishAfter * 1000, m, [&] {
+            vanished = { clock.nsecsElapsed(), bench::cpuMicros(), m->nPolls, m->nFailedPolls };
+            ::kill(static_cast<pid_t>(simPid), SIGTERM);
+        });
     QTimer::singleShot(seconds * 1000, m, [&ending] { ending = true; });
     // A loop of its own: quitting the application would close the window.
     run.exec();
@@ -145,6 +169,12 @@ int main(int argc, char** argv)
     for (std::size_t i = 1; i < pollEnds.size(); ++i)
         cycles.push_back(static_cast<double>(pollEnds[i] - pollEnds[i - 1]) / 1e6);
     const double median = bench::median(cycles);
+    if (vanishAfter > 0) {
+        const double goneUs = wall - static_cast<double>(vanished.wallNs) / 1e3;
+        const long long goneCpu = cpu0 + cpu - vanished.cpu;
+        std::printf("vanished: seconds=%.1f polls=%d failed=%d cpu_pct=%.2f\n", goneUs / 1e6, polls - vanished.polls,
+            failed - vanished.failed, 100.0 * static_cast<double>(goneCpu) / goneUs);
+    }
     // 8N1: ten bits a character.
     const double wirePoll = polls > 0 ? static_cast<double>(wire) / polls * 10.0 * 1000.0 / baud : 0.0;
     std::printf("polls=%d failed=%d median_poll_ms=%.1f wire_poll_ms=%.1f cpu_pct=%.2f\n", polls, failed, median,

@@ -4,6 +4,7 @@
 #include "base/errors.h"
 #include "core/frmMDI.h"
 #include "editor_timer_counter/frmModeSetting_J4.h"
+#include "monitor/frmMonitoring.h"
 #include "platform/folders.h"
 #include "platform/help.h"
 #include "platform/strings.h"
@@ -101,6 +102,25 @@ TEST_F(Help, F1AndTheHelpMenuOfTheTimerCounterWindowOpenThePageOfTheLanguage)
     }
     EXPECT_TRUE(ui->messages().isEmpty());
     EXPECT_FALSE(frmMDI::bChange);
+}
+
+TEST_F(Help, F1InTheMonitorWindowOpensThePageOfTheLanguage)
+{
+    fRegisterMonitorWindow();
+    openUnchanged(778, 3);
+    mdi->button(QStringLiteral("MonitorStart"))->trigger();
+    frmMonitoring* m = frmMonitoring::instance();
+    ASSERT_NE(m, nullptr);
+    ASSERT_EQ(mdi->activeChild(), m);
+    for (const auto& l : kLanguages) {
+        platform::setLanguage(l.lang);
+        launched.clear();
+        pressF1();
+        EXPECT_EQ(launched, QStringList { page(l.page) }) << l.page;
+    }
+    EXPECT_TRUE(ui->messages().isEmpty());
+    m->unload();
+    testsupport::flushDeletes();
 }
 
 TEST_F(Help, WithoutABrowserOrAPageAMessageSaysSo)

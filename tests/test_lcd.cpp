@@ -259,6 +259,8 @@ TEST(LcdPanel, ClearLcdPanelShowsTheDarkPictureOfEveryControl)
 
 TEST(LcdPanel, DrawLcdShowsEachFieldByItsFamilyPrefixAndValue)
 {
+    ClearLcdPanel(0);
+    ClearLcdPanel(1);
     LcdRecord a;
     a.nAU = 1;
     a.nOnOff = 0;
@@ -338,6 +340,30 @@ TEST(LcdPanel, AValueWithoutAPictureShowsItsControlDarkAndTheDrawingGoesOn)
     EXPECT_EQ(drawnB, 1);
     LcdPanel(0).onChange = nullptr;
     LcdPanel(1).onChange = nullptr;
+}
+
+TEST(LcdPanel, ADrawingTellsOnlyWhichPicturesChanged)
+{
+    ClearLcdPanel(0);
+    LcdShownA = {};
+    LcdShownA.nCharA = { 1, 2, 3, 4, 5, 6 };
+    LcdShownB = {};
+    fDrawLcd();
+    int calls = 0;
+    LcdPanel(0).onChange = [&calls] { ++calls; };
+
+    fDrawLcd(); // the same record again
+    EXPECT_EQ(calls, 0);
+    LcdShownA.nCharA[5] = 7;
+    fDrawLcd();
+    EXPECT_EQ(calls, 1);
+    for (int c = 0; c < kLcdControlCount; ++c)
+        EXPECT_EQ(LcdPanel(0).changed[static_cast<std::size_t>(c)], c == kLcdCharA5) << c;
+    ClearLcdPanel(0);
+    EXPECT_EQ(calls, 2);
+    ClearLcdPanel(0); // dark already
+    EXPECT_EQ(calls, 2);
+    LcdPanel(0).onChange = nullptr;
 }
 
 TEST(LcdPanel, APaintedPanelShowsThePicturesAtTheirControlsPlaces)

@@ -20,15 +20,21 @@
 
 #include <QAction>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
+#include <QHash>
+#include <QImage>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <QToolBar>
 #include <gtest/gtest.h>
@@ -140,6 +146,41 @@ QStringList menuTexts(QMenuBar* bar)
     }
     return out;
 }
+
+// Counts the paint events of some widgets and the regions they paint.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(std::initializer_list<QWidget*> widgets)
+    {
+        for (QWidget* w : widgets) {
+            w->installEventFilter(this);
+            m_watched.append(w);
+        }
+    }
+    ~PaintCounter() override
+    {
+        for (const QPointer<QWidget>& w : m_watched)
+            if (w)
+                w->removeEventFilter(this);
+    }
+    int count(QWidget* w) const { return m_count.value(w); }
+    QRegion painted(QWidget* w) const { return m_painted.value(w); }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint) {
+            ++m_count[o];
+            m_painted[o] += static_cast<QPaintEvent*>(e)->region();
+        }
+        return false;
+    }
+
+private:
+    QList<QPointer<QWidget>> m_watched;
+    QHash<QObject*, int> m_count;
+    QHash<QObject*, QRegion> m_painted;
+};
 
 QStringList lines(const QByteArray& bytes)
 {
@@ -599,6 +640,180 @@ TEST_F(MonitorWindow, LogLinesCarryTheTimeTheDelimiterAndThePanelsTextOrError)
     EXPECT_EQ(readAll(path), QByteArray("7/4/2025 09:05:03,-123.45\r\n7/4/2025 09:05:03,Error!\r\n"));
     EXPECT_EQ(shownUpperRow(0), QStringLiteral("98 1 2 3 4 5")) << "a failed poll keeps the last drawing";
     EXPECT_TRUE(ui->messages().isEmpty()) << "polls fail silently";
+}
+
+TEST_F(MonitorWindow, WhileTheInstrumentIsSilentTheLogWritesErrorOrNothingNeverOldValues)
+{
+    simulate(varnsim::Family::J4);
+    // A 1-stage counter showing -123.45.
+    instrument().setReg(1, 0x6A6, 2);
+    instrument().setReg(1, 0x924, 0x2345);
+    instrument().setReg(1, 0x926, 0x0001);
+    instrument().setReg(1, 0x928, 0x0001);
+    frmMonitoring* m = openMonitor();
+    fSetLogNow([] { return QDateTime(QDate(2025, 7, 4), QTime(9, 5, 3)); });
+    const QString path = home.filePath(QStringLiteral("Log/silent.txt"));
+    const auto logged = [&path] { return QString::fromUtf8(readAll(path)); };
+    startLogging(m, path, QStringLiteral("1"), 1, true);
+    m->Timer1_log->stop(); // the test ticks the log clock itself
+    nTimeOutMs = 100;
+    QElapsedTimer spell;
+    int spellMs = 0;
+    const auto silentFor = [&](int ms) {
+        instrument().runScript(*varnsim::parseScript(QStringLiteral("0 silent %1").arg(ms).toStdString()));
+        spell.start();
+        spellMs = ms;
+    };
+    const auto spellOver = [&] { return spell.elapsed() > spellMs; };
+
+    // A start whose reads go unanswered: the interval that ends meanwhile
+    // writes nothing (there are no values yet).
+    silentFor(300);
+    bool ticked = false;
+    whileAReadWaits(m, [&] {
+        m->Timer1_log_Timer();
+        ticked = true;
+    });
+    click(m->ImageStart);
+    EXPECT_TRUE(ticked);
+    EXPECT_FALSE(running(m));
+    EXPECT_EQ(logged(), QString()) << "no line before the first reading";
+    ASSERT_TRUE(waitUntil(spellOver));
+    ASSERT_TRUE(waitUntil([&] { return m->cmdMonitorStart->isEnabled(); }));
+    ui->clear();
+
+    startAndPoll(m);
+    m->Timer1_log_Timer();
+    const QString values = QStringLiteral("7/4/2025 09:05:03,-123.45\r\n");
+    const QString error = QStringLiteral("7/4/2025 09:05:03,Error!\r\n");
+    EXPECT_EQ(logged(), values);
+
+    // A silent spell. The first poll in it has waited past the time-out:
+    // its line says so although the poll before it read values.
+    silentFor(700);
+    ticked = false;
+    whileAReadWaits(m, [&] {
+        QThread::msleep(static_cast<unsigned long>(nTimeOutMs) + 30);
+        m->Timer1_log_Timer();
+        ticked = true;
+    });
+    ASSERT_TRUE(waitUntil([&] { return ticked; }));
+    EXPECT_EQ(logged(), values + error);
+    // A poll has failed: "Error!" between the polls and during the next,
+    // none at all when errors are not logged.
+    ASSERT_TRUE(waitUntil([&] { return m->nFailedPolls >= 2; }));
+    m->Timer1_log_Timer();
+    bLogErrors = false;
+    m->Timer1_log_Timer();
+    bLogErrors = true;
+    EXPECT_EQ(logged(), values + error + error);
+
+    // The instrument answers again: values.
+    ASSERT_TRUE(waitUntil(spellOver));
+    const int read = m->nPolls - m->nFailedPolls;
+    ASSERT_TRUE(waitUntil([&] { return m->nPolls - m->nFailedPolls > read; }));
+    m->Timer1_log_Timer();
+    EXPECT_EQ(logged(), values + error + error + values);
+    EXPECT_TRUE(ui->messages().isEmpty()) << ui->texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(instrument().overlappingRequests(), 0);
+}
+
+TEST_F(MonitorWindow, APortThatVanishesIsTriedOnceATimeOutAndReopenedWhenItComesBack)
+{
+    // The device is a name that leads to a simulator's pseudo-terminal, as
+    // /dev/ttyUSB0 leads to an adapter: it goes away with the simulator and
+    // comes back with the next one.
+    const QString name = home.filePath(QStringLiteral("ttyVARN"));
+    varnsim::Options opts;
+    opts.linkPath = name.toStdString();
+    auto plugIn = [&opts] {
+        auto device = std::make_unique<varnsim::Simulator>(opts);
+        device->addInstrument(1, varnsim::Family::J4);
+        return device;
+    };
+    auto device = plugIn();
+    qputenv("VARNSET_COM1", name.toLocal8Bit());
+    nComPortNo = 1;
+    nTimeOutMs = 100;
+    frmMonitoring* m = openMonitor();
+    startLogging(m, home.filePath(QStringLiteral("Log/gone.txt")), QStringLiteral("1"), 1, true);
+    m->Timer1_log->stop(); // the test ticks the log clock itself
+    fSetLogNow([] { return QDateTime(QDate(2025, 7, 4), QTime(9, 5, 3)); });
+    startAndPoll(m);
+
+    device.reset(); // pulled out
+    ASSERT_TRUE(waitUntil([&] { return m->nFailedPolls > 0; }));
+    // At most one poll a time-out, and the dead port is closed.
+    const int before = m->nPolls;
+    const int failedBefore = m->nFailedPolls;
+    QTest::qWait(1000);
+    const int polls = m->nPolls - before;
+    EXPECT_LE(polls, 1000 / 100 + 1);
+    EXPECT_GE(polls, 3) << "it keeps trying";
+    EXPECT_EQ(m->nFailedPolls - failedBefore, polls);
+    EXPECT_FALSE(fPortOpen());
+    EXPECT_TRUE(running(m));
+    m->Timer1_log_Timer();
+    EXPECT_TRUE(readAll(home.filePath(QStringLiteral("Log/gone.txt"))).endsWith(",Error!\r\n"));
+
+    device = plugIn(); // back under the same name
+    const int read = m->nPolls - m->nFailedPolls;
+    ASSERT_TRUE(waitUntil([&] { return m->nPolls - m->nFailedPolls > read; }, 2000)) << "reopened and polled";
+    EXPECT_TRUE(fPortOpen());
+    EXPECT_TRUE(running(m));
+    EXPECT_TRUE(ui->messages().isEmpty()) << ui->texts().join(QLatin1Char('|')).toStdString();
+    click(m->ImageStop);
+    EXPECT_FALSE(fPortOpen());
+    qunsetenv("VARNSET_COM1");
+}
+
+TEST_F(MonitorWindow, APollPaintsOnlyThePicturesThatChanged)
+{
+    simulate(varnsim::Family::J4);
+    // A 1-stage counter showing -123.45 in panel A, its set value in B.
+    instrument().setReg(1, 0x6A6, 2);
+    instrument().setReg(1, 0x924, 0x2345);
+    instrument().setReg(1, 0x926, 0x0001);
+    instrument().setReg(1, 0x928, 0x0001);
+    frmMonitoring* m = openMonitor();
+    // Polls, then time for what they asked to be painted.
+    const auto pollAndPaint = [m](int n) {
+        const int target = m->nPolls + n;
+        ASSERT_TRUE(waitUntil([&] { return m->nPolls >= target; }));
+        QTest::qWait(60);
+    };
+    startAndPoll(m);
+    pollAndPaint(1);
+    ASSERT_EQ(shownUpperRow(0), QStringLiteral("98 1 2 3 4 5"));
+
+    PaintCounter paints({ m->picLcd[0], m->picLcd[1], m->lblRstOut[0], m->lblRstOut[1] });
+    pollAndPaint(2);
+    for (QWidget* w : std::initializer_list<QWidget*> { m->picLcd[0], m->picLcd[1], m->lblRstOut[0], m->lblRstOut[1] })
+        EXPECT_EQ(paints.count(w), 0) << "the same values: " << w->objectName().toStdString() << " is not repainted";
+
+    // One digit changes: its place alone is repainted, and panel B not at all.
+    instrument().setReg(1, 0x924, 0x2346);
+    ASSERT_TRUE(waitUntil([] { return shownPicture(0, kLcdCharA5) == QStringLiteral("image_6"); }));
+    pollAndPaint(2);
+    EXPECT_EQ(paints.count(m->picLcd[0]), 1);
+    EXPECT_EQ(paints.painted(m->picLcd[0]), QRegion(fLcdControlPixels(kLcdCharA5, QRectF(m->picLcd[0]->rect()))));
+    for (QWidget* w : std::initializer_list<QWidget*> { m->picLcd[1], m->lblRstOut[0], m->lblRstOut[1] })
+        EXPECT_EQ(paints.count(w), 0) << w->objectName().toStdString();
+
+    // A painting of a part looks as the painting of the whole does there.
+    const QRect digit = fLcdControlPixels(kLcdCharA5, QRectF(m->picLcd[0]->rect()));
+    const QRect part = digit.adjusted(-digit.width() / 2, 0, 0, 0);
+    QImage whole(m->picLcd[0]->size(), QImage::Format_ARGB32_Premultiplied);
+    QImage partly(whole.size(), whole.format());
+    partly.fill(Qt::red);
+    {
+        QPainter p(&whole);
+        fPaintLcdPanel(p, LcdPanel(0), QRectF(whole.rect()));
+        QPainter q(&partly);
+        fPaintLcdPanel(q, LcdPanel(0), QRectF(partly.rect()), part);
+    }
+    EXPECT_EQ(partly.copy(part), whole.copy(part));
+    EXPECT_EQ(partly.pixel(part.right() + 1, part.top()), QColor(Qt::red).rgba()) << "nothing outside the part";
 }
 
 TEST_F(MonitorWindow, EveryThirdSeriesConfigurationIsMonitoredLive)

@@ -446,11 +446,14 @@ TEST(SimulatorScript, TextFormReadsStepsAndNamesTheLineItCannotRead)
                                              "repeat 200\n"
                                              "0   six 0x502 001234 +1\n"
                                              "0   toggle 0x50A 0x08   # OUT1\n"
-                                             "150 @2 reg 0x4D2 5\n",
+                                             "150 @2 reg 0x4D2 5\n"
+                                             "180 silent 15\n",
                                              &why);
     ASSERT_TRUE(script) << why;
     EXPECT_EQ(script->repeat, 200ms);
-    ASSERT_EQ(script->steps.size(), 3u);
+    ASSERT_EQ(script->steps.size(), 4u);
+    EXPECT_EQ(script->steps[3].silence, 15ms);
+    EXPECT_EQ(script->steps[3].poke.station, -1);
     EXPECT_EQ(script->steps[0].poke.kind, varnsim::PokeKind::Six);
     EXPECT_EQ(script->steps[0].poke.value, 1234u);
     EXPECT_EQ(script->steps[0].poke.step, 1);
@@ -465,7 +468,8 @@ TEST(SimulatorScript, TextFormReadsStepsAndNamesTheLineItCannotRead)
     for (const Bad& b : {Bad{"0 six 0x502 1234567", "line 1"}, Bad{"\n0 hex 0x502 1", "line 2: unknown kind"},
                          Bad{"0 toggle 0x50A 1 +1", "bad step"}, Bad{"0 byte 0x10000 1", "bad address"},
                          Bad{"0 @0 reg 0x4D2 1", "bad station"}, Bad{"x reg 0x4D2 1", "time"},
-                         Bad{"repeat 100\n100 reg 0x4D2 1", "repeat"}, Bad{"0 reg 0x4D2 0x10000", "bad value"}}) {
+                         Bad{"repeat 100\n100 reg 0x4D2 1", "repeat"}, Bad{"0 reg 0x4D2 0x10000", "bad value"},
+                         Bad{"0 silent", "silent MS"}, Bad{"0 silent 0x502 5", "silent MS"}, Bad{"0 silent 0", "silent MS"}}) {
         EXPECT_FALSE(varnsim::parseScript(b.text, &why)) << b.text;
         EXPECT_NE(why.find(b.why), std::string::npos) << b.text << " -> " << why;
     }
@@ -511,6 +515,23 @@ TEST_F(SimulatorTest, ScriptMovesValuesAndLampsWhileTheInstrumentIsServed)
 
     EXPECT_THROW(sim.poke({.station = 9, .kind = varnsim::PokeKind::Reg, .address = 0x400}), std::invalid_argument);
     EXPECT_THROW(sim.runScript({.steps = {{50ms, {}}}, .repeat = 50ms}), std::invalid_argument);
+}
+
+TEST_F(SimulatorTest, ASilentSpellAnswersNothingUntilItEnds)
+{
+    sim.addInstrument(2, Family::J2);
+    const auto script = varnsim::parseScript("0 @1 silent 300\n");
+    ASSERT_TRUE(script);
+    sim.runScript(*script);
+    port->send(readRequest(1, 0x404, 1));
+    EXPECT_EQ(port->drain(100ms), "") << "station 1 is silent";
+    EXPECT_FALSE(registersOf(exchange(readRequest(2, 0x404, 1))).empty()) << "station 2 is not";
+    std::this_thread::sleep_for(250ms);
+    EXPECT_FALSE(registersOf(exchange(readRequest(1, 0x404, 1))).empty()) << "the spell is over";
+    const auto ex = sim.exchanges();
+    ASSERT_EQ(ex.size(), 3u);
+    EXPECT_FALSE(ex[0].answered);
+    EXPECT_NE(ex[0].note.find("silent"), std::string::npos);
 }
 
 // Settings the upload, the compare and the monitor read must hold values the

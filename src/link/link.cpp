@@ -12,6 +12,7 @@
 #include <QSerialPort>
 #include <QTimer>
 
+#include <poll.h>
 #include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
@@ -72,10 +73,22 @@ class PortLink {
 public:
     PortLink()
     {
-        QObject::connect(&port, &QSerialPort::errorOccurred, &port, [](QSerialPort::SerialPortError e) {
+        QObject::connect(&port, &QSerialPort::errorOccurred, &port, [this](QSerialPort::SerialPortError e) {
             const int event = fLineEventFromQtError(static_cast<int>(e));
             if (event && g_lineEventHandler)
                 g_lineEventHandler(event);
+            // A device that went away shows as read errors; the port is
+            // closed once the port's own code has unwound.
+            if (e != QSerialPort::NoError && !hangUpCheckQueued) {
+                hangUpCheckQueued = true;
+                QMetaObject::invokeMethod(
+                    &port,
+                    [this] {
+                        hangUpCheckQueued = false;
+                        closeIfHungUp();
+                    },
+                    Qt::QueuedConnection);
+            }
         });
         QObject::connect(&port, &QSerialPort::readyRead, &port, [this] { takeInput(); });
         timer.setSingleShot(true);
@@ -85,12 +98,28 @@ public:
     }
 
     QSerialPort port;
+    bool lost = false; // closed by closeIfHungUp, not opened or closed since
+
+    // A hung-up descriptor (its device is gone) reads as ended at once and
+    // never waits again: closed here, so that nothing spins on it.
+    void closeIfHungUp()
+    {
+        const int fd = static_cast<int>(port.handle());
+        if (!port.isOpen() || fd < 0)
+            return;
+        pollfd p { fd, 0, 0 };
+        if (::poll(&p, 1, 0) == 1 && (p.revents & (POLLHUP | POLLNVAL))) {
+            port.close();
+            lost = true;
+        }
+    }
 
     // Opens: the input of an earlier session is not trusted. What was
     // learnt about the line, and a reply still owed on it, belong to its
     // device.
     void opened(const QString& device)
     {
+        lost = false;
         minChars = -1;
         assembler.clear();
         dirty = true;
@@ -121,8 +150,10 @@ public:
             recoveryStation = -1;
             dirty = true;
         }
-        if (!flushIfNeeded() || !send(request))
+        if (!flushIfNeeded() || !send(request)) {
+            closeIfHungUp();
             return kErrTimeOut;
+        }
         sent = true;
 
         this->expect = &expect;
@@ -183,6 +214,7 @@ public:
 
     void forget()
     {
+        lost = false;
         assembler.clear();
         dirty = true;
         lineDevice.clear();
@@ -381,6 +413,7 @@ private:
     bool recoveryLanded = false;
     int minChars = -1;     // the terminal's minimum count as last set, -1 not yet
     termios lineSettings {}; // the port's terminal settings, read once an opening
+    bool hangUpCheckQueued = false;
 };
 
 PortLink& link()
@@ -417,7 +450,13 @@ void closeIfOpen()
 
 bool fPortOpen() { return port().isOpen(); }
 
-void fCommClose() { closeIfOpen(); }
+void fCommClose()
+{
+    closeIfOpen();
+    link().lost = false;
+}
+
+bool fPortLost() { return link().lost && !port().isOpen(); }
 
 void fCancelExchange() { closeIfOpen(); }
 
@@ -451,6 +490,29 @@ QString fPortSettingsText()
     return s;
 }
 
+namespace {
+
+// The communication settings on an open port.
+bool setLine(QSerialPort& p)
+{
+    const bool ok = p.setBaudRate(fBaudRate(nBaudRateIdx))
+        && p.setParity(nParityIdx == 1 ? QSerialPort::OddParity
+                : nParityIdx == 2      ? QSerialPort::EvenParity
+                                       : QSerialPort::NoParity)
+        && p.setDataBits(nDataBitsIdx == 0 ? QSerialPort::Data7 : QSerialPort::Data8)
+        && p.setStopBits(nStopBitsIdx == 0 ? QSerialPort::OneStop : QSerialPort::TwoStop)
+        && p.setFlowControl(QSerialPort::NoFlowControl);
+    if (ok) {
+        // Some adapters and pseudo-terminals have no modem lines; that
+        // is no reason to refuse the port.
+        p.setDataTerminalReady(true);
+        p.setRequestToSend(true);
+    }
+    return ok;
+}
+
+} // namespace
+
 std::int16_t fCommOpen()
 {
     if (nComPortNo < 1) {
@@ -475,21 +537,8 @@ std::int16_t fCommOpen()
             setProgress(text);
         }
     }
-    if (ok) {
-        ok = p.setBaudRate(fBaudRate(nBaudRateIdx))
-            && p.setParity(nParityIdx == 1 ? QSerialPort::OddParity
-                    : nParityIdx == 2      ? QSerialPort::EvenParity
-                                           : QSerialPort::NoParity)
-            && p.setDataBits(nDataBitsIdx == 0 ? QSerialPort::Data7 : QSerialPort::Data8)
-            && p.setStopBits(nStopBitsIdx == 0 ? QSerialPort::OneStop : QSerialPort::TwoStop)
-            && p.setFlowControl(QSerialPort::NoFlowControl);
-        if (ok) {
-            // Some adapters and pseudo-terminals have no modem lines; that
-            // is no reason to refuse the port.
-            p.setDataTerminalReady(true);
-            p.setRequestToSend(true);
-        }
-    }
+    if (ok)
+        ok = setLine(p);
     if (!ok) {
         closeIfOpen();
         fShowErrMsg(kErrCommError);
@@ -497,6 +546,24 @@ std::int16_t fCommOpen()
     }
     link().opened(device);
     return kErrOk;
+}
+
+bool fCommReopen()
+{
+    QSerialPort& p = port();
+    if (!link().lost || p.isOpen())
+        return p.isOpen();
+    // Until the device is back its name leads nowhere, and nothing is tried.
+    const QString device = platform::resolvedComPortDevice(nComPortNo);
+    if (device.isEmpty() || fBaudRate(nBaudRateIdx) == 0)
+        return false;
+    p.setPortName(device);
+    if (!p.open(QIODevice::ReadWrite) || !setLine(p)) {
+        closeIfOpen();
+        return false;
+    }
+    link().opened(device);
+    return true;
 }
 
 namespace {

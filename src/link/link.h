@@ -50,6 +50,17 @@ void fDelay(std::int32_t ms);
 bool fPortOpen();
 void fCommClose();
 
+// A port whose device went away (a USB adapter pulled out, a
+// pseudo-terminal closed) is hung up: every exchange on it fails at once
+// and its descriptor would keep waking the program. The link closes such a
+// port as soon as it notices, and reports it as lost until the port is
+// opened or closed again.
+bool fPortLost();
+// Opens a lost port again with the current settings, without a message or
+// a status text: true when it is open (also when it was never lost and is
+// open). The device must have come back under its name.
+bool fCommReopen();
+
 // Whether an exchange is waiting for its reply right now.
 bool fExchangeBusy();
 

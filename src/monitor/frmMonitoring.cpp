@@ -7,6 +7,7 @@
 #include "base/shared_state.h"
 #include "editor_common/ImageControl.h"
 #include "editor_common/settings_family.h"
+#include "editor_common/window_commands.h"
 #include "link/link.h"
 #include "monitor/frmLogging.h"
 #include "monitor/lcd_panel.h"
@@ -24,9 +25,12 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegion>
 #include <QStringList>
 #include <QTimer>
 
@@ -37,6 +41,9 @@ namespace varn {
 namespace {
 
 using platform::twips;
+
+// The poll tick while the instrument answers.
+constexpr int kPollTickMs = 5;
 
 frmMonitoring* g_monitor = nullptr;
 std::function<QDateTime()> g_now;
@@ -61,7 +68,9 @@ void setBackground(QWidget* w, const QColor& c, QPalette::ColorRole role = QPale
 }
 
 // The black LCD area of a panel: it paints the panel's picture controls and
-// repaints when a drawing or a clearing changes them.
+// repaints the places of those that a drawing or a clearing changed, so a
+// poll that read the same values paints nothing and one digit that moved
+// repaints one digit.
 class LcdArea : public QWidget {
 public:
     LcdArea(int panel, QWidget* parent)
@@ -71,7 +80,7 @@ public:
         setObjectName(panel == 0 ? QStringLiteral("picLcd_A") : QStringLiteral("picLcd_B"));
         setAttribute(Qt::WA_OpaquePaintEvent);
         owner(panel) = this;
-        LcdPanel(panel).onChange = [this] { update(); };
+        LcdPanel(panel).onChange = [this] { updateChanged(); };
     }
     ~LcdArea() override
     {
@@ -82,13 +91,23 @@ public:
     }
 
 protected:
-    void paintEvent(QPaintEvent*) override
+    void paintEvent(QPaintEvent* e) override
     {
         QPainter p(this);
-        fPaintLcdPanel(p, LcdPanel(m_panel), QRectF(rect()));
+        fPaintLcdPanel(p, LcdPanel(m_panel), QRectF(rect()), e->rect());
     }
 
 private:
+    void updateChanged()
+    {
+        const LcdPanelPictures& panel = LcdPanel(m_panel);
+        QRegion changed;
+        for (int c = 0; c < kLcdControlCount; ++c)
+            if (panel.changed[static_cast<std::size_t>(c)])
+                changed += fLcdControlPixels(static_cast<LcdControl>(c), QRectF(rect()));
+        update(changed);
+    }
+
     // The area a panel repaints: the newest window's.
     static LcdArea*& owner(int panel)
     {
@@ -100,6 +119,8 @@ private:
 
 // The names above the lamp strip. Its caption is the four names spaced
 // out; each is drawn centred over its bar (1, 3, 5, 7), whatever the font.
+// The text is fixed: it is laid out and drawn into a picture once (again
+// only when its size or look changes), and a repaint only copies that.
 class RstOutLabel : public QLabel {
 public:
     using QLabel::QLabel;
@@ -108,8 +129,28 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override
     {
+        const QColor colour = palette().color(QPalette::WindowText);
+        const qreal dpr = devicePixelRatioF();
+        if (m_drawn.isNull() || m_drawnSize != size() || m_drawnText != text() || m_drawnFont != font()
+            || m_drawnColour != colour || m_drawnOffset != offsetPx || m_drawn.devicePixelRatio() != dpr)
+            layOut(colour, dpr);
         QPainter p(this);
-        p.setPen(palette().color(QPalette::WindowText));
+        p.drawPixmap(0, 0, m_drawn);
+    }
+
+private:
+    void layOut(const QColor& colour, qreal dpr)
+    {
+        m_drawnSize = size();
+        m_drawnText = text();
+        m_drawnFont = font();
+        m_drawnColour = colour;
+        m_drawnOffset = offsetPx;
+        m_drawn = QPixmap(size() * dpr);
+        m_drawn.setDevicePixelRatio(dpr);
+        m_drawn.fill(Qt::transparent);
+        QPainter p(&m_drawn);
+        p.setPen(colour);
         p.setFont(font());
         const QStringList words = text().split(QLatin1Char(' '), Qt::SkipEmptyParts);
         const double bar = width() / 7.0;
@@ -120,6 +161,13 @@ protected:
             p.drawText(QRectF(left, 0, w, height()), Qt::AlignCenter, words[i]);
         }
     }
+
+    QPixmap m_drawn;
+    QSize m_drawnSize;
+    QString m_drawnText;
+    QFont m_drawnFont;
+    QColor m_drawnColour;
+    int m_drawnOffset = 0;
 };
 
 // Lays a picture control over its command button and shows the command's
@@ -266,7 +314,7 @@ frmMonitoring::frmMonitoring(QWidget* parent)
 
     Timer1_monitor = new QTimer(this);
     Timer1_monitor->setObjectName(QStringLiteral("Timer1_monitor"));
-    Timer1_monitor->setInterval(5);
+    Timer1_monitor->setInterval(kPollTickMs);
     Timer1_monitor->setTimerType(Qt::PreciseTimer);
     connect(Timer1_monitor, &QTimer::timeout, this, &frmMonitoring::Timer1_monitor_Timer);
     Timer1_log = new QTimer(this);
@@ -292,6 +340,12 @@ frmMonitoring::frmMonitoring(QWidget* parent)
     connect(mCommSetting, &QAction::triggered, this, &frmMonitoring::mCommSetting_Click);
     connect(mLogging, &QAction::triggered, this, &frmMonitoring::mLogging_Click);
     connect(mLogoff, &QAction::triggered, this, &frmMonitoring::mLogoff_Click);
+    mQDHelp = new QAction(this);
+    mQDHelp->setObjectName(QStringLiteral("mQDHelp"));
+    mQDHelp->setShortcut(QKeySequence(Qt::Key_F1));
+    mQDHelp->setShortcutContext(Qt::WindowShortcut);
+    addAction(mQDHelp);
+    connect(mQDHelp, &QAction::triggered, this, &frmMonitoring::mQDHelp_Click);
 }
 
 frmMonitoring::~frmMonitoring()
@@ -405,6 +459,9 @@ void frmMonitoring::cmdMonitorStart_Click()
         return;
     BusyScope scope(this);
     showRunningLook();
+    // The log writes nothing of this run before one of its polls has read
+    // the instrument.
+    m_valuesRead = false;
     MonitorInfo info;
     nErrCode = fMonitorStart(info);
     if (nErrCode == 0 && bMonitorActive && !m_unloaded) {
@@ -412,7 +469,7 @@ void frmMonitoring::cmdMonitorStart_Click()
             txtInformation_A->setPlainText(*info.txtInformation_A);
         if (info.txtInformation_B)
             txtInformation_B->setPlainText(*info.txtInformation_B);
-        Timer1_monitor->start();
+        Timer1_monitor->start(kPollTickMs);
         return;
     }
     // Whatever failed, the port is closed, so the next Start opens it afresh.
@@ -457,6 +514,8 @@ void frmMonitoring::ImageReturn_Click()
         cmdRetrun_Click();
 }
 
+void frmMonitoring::mQDHelp_Click() { fRunHelp(); }
+
 void frmMonitoring::mCommSetting_Click()
 {
     if (MainWindowServices* m = fMainWindow())
@@ -473,23 +532,32 @@ void frmMonitoring::Timer1_monitor_Timer()
         return;
     BusyScope scope(this);
     m_polling = true;
+    m_pollStartedMs = platform::clock().tickMs();
     // The tick rests while the poll waits for its replies: a tick due then
     // would do nothing but wake the program.
     Timer1_monitor->stop();
-    bPollFailed = false;
     std::int16_t result = 0;
-    if (nDeviceSeries == kTypeThirdSeries)
+    if (fPortLost() && !(bMonitorActive && fCommReopen())) {
+        // The device went away and is not back under its name yet.
+        result = kErrCommError;
+    } else if (nDeviceSeries == kTypeThirdSeries) {
         result = fDisplay_J8(nDeviceID);
-    else if (nFunction_Dev <= 2)
+    } else if (nFunction_Dev <= 2) {
         result = fDisplay_J2(nDeviceID, nTimerDir_Dev_J2);
-    else if (nFunction_Dev <= 8)
+    } else if (nFunction_Dev <= 8) {
         result = fDisplay_J4(nDeviceID);
-    // A failed poll keeps the last drawing; the next tick tries again.
-    if (result != 0)
-        bPollFailed = true;
+    }
+    // A failed poll keeps the last drawing; a later tick tries again.
+    bPollFailed = result != 0;
+    if (result == 0)
+        m_valuesRead = true;
     m_polling = false;
+    // After a failure the next poll waits a time-out, as the link waits
+    // after a failed exchange: a silent line or a dead port then costs a
+    // poll a time-out instead of a poll a tick, and a port whose device
+    // went away is tried again at that pace.
     if (bMonitorActive && !m_unloaded)
-        Timer1_monitor->start();
+        Timer1_monitor->start(result != 0 ? std::max(kPollTickMs, static_cast<int>(nTimeOutMs)) : kPollTickMs);
     ++nPolls;
     if (result != 0)
         ++nFailedPolls;
@@ -585,13 +653,32 @@ void frmMonitoring::logOff()
     mLogoff->setEnabled(false);
 }
 
+bool frmMonitoring::answering() const
+{
+    if (bPollFailed)
+        return false;
+    if (!m_polling)
+        return true;
+    const std::int64_t since = std::max(m_pollStartedMs, fMonitorLastAnswerMs());
+    return platform::clock().tickMs() - since <= nTimeOutMs;
+}
+
 void frmMonitoring::Timer1_log_Timer()
 {
     // Intervals are counted from OK; one that ends while no run is active
     // passes without a line.
     if (!m_logClock.tick(nLogRateMin, nLogRateSec) || !bMonitorActive)
         return;
-    const QString line = fLogLine(fLogNow(), sLogDelimiter, bLogErrors, bPollFailed, sLogTexts);
+    // A line carries values only when the last finished poll read them:
+    // before the run's first reading there is nothing to write, and while
+    // the instrument does not answer the line says so ("Error!") or, when
+    // errors are not logged, is left out.
+    if (!m_valuesRead)
+        return;
+    const bool failing = !answering();
+    if (failing && !bLogErrors)
+        return;
+    const QString line = fLogLine(fLogNow(), sLogDelimiter, bLogErrors, failing, sLogTexts);
     if (m_logFile.writeLine(line) != LogFile::WriteResult::Failed)
         return;
     // The file has taken the line back and closed itself: logging ends and

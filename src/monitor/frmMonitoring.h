@@ -59,6 +59,9 @@ public:
     QAction* mCommSetting = nullptr;
     QAction* mLogging = nullptr;
     QAction* mLogoff = nullptr;
+    // F1 opens the help as in every other window; this window has no Help
+    // menu, so the key is the window's own.
+    QAction* mQDHelp = nullptr;
 
     void Form_Load();
     void Form_Activate();
@@ -78,6 +81,7 @@ public:
     void mLogging_Click();
     void mLogoff_Click();
     void Timer1_log_Timer();
+    void mQDHelp_Click();
 
     // Whether a start or a poll is under way: its reads may be waiting for
     // their replies further down the stack.
@@ -105,6 +109,10 @@ private:
     // Whether Start may run now: nothing of ours on the stack and the line
     // quiet (see m_lineBusyUntil).
     bool startFree() const;
+    // Whether the instrument answers as far as the log can tell: the last
+    // poll that finished read it, and the poll under way has not waited
+    // longer than a time-out for an answer.
+    bool answering() const;
 
     int m_busy = 0;
     // When Stop breaks off a read, the instrument may still be sending its
@@ -113,6 +121,9 @@ private:
     std::int64_t m_lineBusyUntil = 0;
     QTimer* m_lineQuiet = nullptr;
     bool m_polling = false;
+    std::int64_t m_pollStartedMs = 0; // tick of platform::clock()
+    // A poll of this run has read the instrument: the log has values.
+    bool m_valuesRead = false;
     bool m_unloaded = false;
     bool m_deferredUnload = false;
     LogFile m_logFile;

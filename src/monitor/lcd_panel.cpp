@@ -112,21 +112,36 @@ QString fieldValue(const LcdRecord& r, Field field, int index)
     return {};
 }
 
+// Gives every control its picture and notes which ones changed; tells the
+// window only when any did.
+template <typename PictureOf>
+void show(LcdPanelPictures& panel, PictureOf pictureOf)
+{
+    bool any = false;
+    for (int c = 0; c < kLcdControlCount; ++c) {
+        const auto i = static_cast<std::size_t>(c);
+        QString name = pictureOf(static_cast<LcdControl>(c));
+        panel.changed[i] = name != panel.names[i];
+        if (panel.changed[i]) {
+            panel.names[i] = std::move(name);
+            any = true;
+        }
+    }
+    if (any && panel.onChange)
+        panel.onChange();
+}
+
 void draw(LcdPanelPictures& panel, const LcdRecord& r)
 {
-    for (int c = 0; c < kLcdControlCount; ++c) {
-        const auto control = static_cast<LcdControl>(c);
+    show(panel, [&r](LcdControl control) {
         const QString name = fLcdPictureName(r, control);
-        panel.names[static_cast<std::size_t>(c)] = platform::hasPicture(name) ? name : fLcdDarkPictureName(control);
-    }
-    if (panel.onChange)
-        panel.onChange();
+        return platform::hasPicture(name) ? name : fLcdDarkPictureName(control);
+    });
 }
 
 void clear(LcdPanelPictures& panel)
 {
-    for (int c = 0; c < kLcdControlCount; ++c)
-        panel.names[static_cast<std::size_t>(c)] = fLcdDarkPictureName(static_cast<LcdControl>(c));
+    show(panel, [](LcdControl control) { return fLcdDarkPictureName(control); });
 }
 
 std::array<LcdPanelPictures, 2>& panels()
@@ -204,25 +219,34 @@ void ClearLcdPanel(int panel)
 {
     if (panel != 0 && panel != 1)
         return;
-    LcdPanelPictures& p = panels()[static_cast<std::size_t>(panel)];
-    clear(p);
-    if (p.onChange)
-        p.onChange();
+    clear(panels()[static_cast<std::size_t>(panel)]);
 }
 
-void fPaintLcdPanel(QPainter& p, const LcdPanelPictures& panel, const QRectF& area)
+QRect fLcdControlPixels(LcdControl control, const QRectF& area)
+{
+    const double sx = area.width() / kLcdAreaWidthTwips;
+    const double sy = area.height() / kLcdAreaHeightTwips;
+    const QRect place = fLcdControlPlace(control);
+    const QRectF target(area.left() + place.left() * sx, area.top() + place.top() * sy, place.width() * sx,
+        place.height() * sy);
+    return target.toAlignedRect();
+}
+
+void fPaintLcdPanel(QPainter& p, const LcdPanelPictures& panel, const QRectF& area, const QRect& dirty)
 {
     fRegisterLcdPictures();
     p.save();
-    p.setClipRect(area);
-    p.fillRect(area, kLcdBackground);
-    const double sx = area.width() / kLcdAreaWidthTwips;
-    const double sy = area.height() / kLcdAreaHeightTwips;
+    QRectF part = area;
+    if (!dirty.isNull())
+        part = part.intersected(QRectF(dirty));
+    p.setClipRect(part);
+    p.fillRect(part, kLcdBackground);
     for (int c = 0; c < kLcdControlCount; ++c) {
-        const QRect place = fLcdControlPlace(static_cast<LcdControl>(c));
-        const QRectF target(area.left() + place.left() * sx, area.top() + place.top() * sy, place.width() * sx,
-            place.height() * sy);
-        const QRect pixels = target.toAlignedRect();
+        // Pictures overlap their neighbours a little; each is drawn where it
+        // reaches into the part, over the black, as in a whole painting.
+        const QRect pixels = fLcdControlPixels(static_cast<LcdControl>(c), area);
+        if (!dirty.isNull() && !pixels.intersects(dirty))
+            continue;
         const QPixmap pm = stretched(panel.names[static_cast<std::size_t>(c)], pixels.size());
         if (!pm.isNull())
             p.drawPixmap(pixels.topLeft(), pm);

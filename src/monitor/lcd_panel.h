@@ -2,8 +2,8 @@
 // The picture controls of the two LCD panels, without the window: which
 // picture each control shows, how a record becomes those pictures
 // (fDrawLcd), how a panel is blanked (ClearLcdPanel) and how a panel is
-// painted. The monitor window only paints what is here and repaints when a
-// panel tells it that its pictures changed.
+// painted. The monitor window only paints what is here and repaints the
+// places of the pictures that a panel tells it have changed.
 //
 // A picture is named by its family prefix and the field's value ("image_"
 // and 98 give "image_98"), looked up without regard to case. A value with
@@ -63,8 +63,12 @@ QString fLcdDarkPictureName(LcdControl control);
 // What the controls of one panel show.
 struct LcdPanelPictures {
     std::array<QString, kLcdControlCount> names; // picture per control
-    // Runs after a drawing or a clearing changed the panel, so the window
-    // repaints; the window sets it while it exists and clears it as it goes.
+    // The controls whose picture the last drawing or clearing changed.
+    std::array<bool, kLcdControlCount> changed {};
+    // Runs after a drawing or a clearing changed at least one picture (a
+    // poll that read the same values changes none), so the window repaints
+    // those places; the window sets it while it exists and clears it as it
+    // goes.
     std::function<void()> onChange;
 };
 
@@ -78,8 +82,13 @@ void fDrawLcd();
 // changed.
 void ClearLcdPanel(int panel);
 
+// The pixels a control's picture covers when its panel is painted into
+// `area`.
+QRect fLcdControlPixels(LcdControl control, const QRectF& area);
+
 // Paints a panel's LCD area into `area`: black, with every control's
 // picture stretched to its place, the whole scaled from twips to `area`.
-void fPaintLcdPanel(QPainter& p, const LcdPanelPictures& panel, const QRectF& area);
+// With `dirty` given, only that part: the controls that reach into it.
+void fPaintLcdPanel(QPainter& p, const LcdPanelPictures& panel, const QRectF& area, const QRect& dirty = QRect());
 
 } // namespace varn

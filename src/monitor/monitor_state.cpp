@@ -6,6 +6,7 @@
 #include "base/type_names.h"
 #include "link/link.h"
 #include "link/modbus_ascii.h"
+#include "platform/clock.h"
 #include "platform/strings.h"
 
 namespace varn {
@@ -51,6 +52,12 @@ MonitorWireCount& fMonitorWireCount()
     return count;
 }
 
+namespace {
+std::int64_t g_lastAnswerMs = 0;
+}
+
+std::int64_t fMonitorLastAnswerMs() { return g_lastAnswerMs; }
+
 std::int16_t fMonitorRead(std::int32_t station, std::int32_t address, int count, Registers& regs)
 {
     QString reply;
@@ -72,6 +79,8 @@ std::int16_t fMonitorRead(std::int32_t station, std::int32_t address, int count,
             regs.push_back(static_cast<std::uint16_t>(v));
         }
     }
+    if (code == kErrOk)
+        g_lastAnswerMs = platform::clock().tickMs();
     nErrCode = code;
     return code;
 }

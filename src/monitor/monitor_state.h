@@ -16,7 +16,8 @@ namespace varn {
 // The instrument type of the run: the high byte of register 0x404
 // (1 third series, 2 timer series, 3 counter series, 4 combined instrument).
 extern std::int32_t nDeviceSeries;
-// The last poll failed (read by the log clock).
+// The last poll that finished failed (read by the log clock). It keeps
+// its value while the next poll waits.
 extern bool bPollFailed;
 // The delimiter of the log's lines, set each time logging starts.
 extern QString sLogDelimiter;
@@ -73,6 +74,10 @@ struct MonitorWireCount {
     std::int64_t chars = 0;
 };
 MonitorWireCount& fMonitorWireCount();
+
+// When the instrument last answered one of the monitor's reads (a tick of
+// platform::clock()); 0 before the first answer.
+std::int64_t fMonitorLastAnswerMs();
 
 constexpr std::uint8_t fLowByte(std::uint16_t reg) { return static_cast<std::uint8_t>(reg & 0xFF); }
 constexpr std::uint8_t fHighByte(std::uint16_t reg) { return static_cast<std::uint8_t>(reg >> 8); }

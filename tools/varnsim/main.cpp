@@ -34,7 +34,8 @@ constexpr const char* kUsage =
     "(exception 04) and counted. --set stores a register value at the start, in\n"
     "station S or in every instrument. --script plays a file of timed memory\n"
     "changes (\"TIME [@S] KIND ADDR VALUE [+STEP]\" lines, optional \"repeat MS\";\n"
-    "kinds reg byte set clear toggle six eight nine). On SIGINT or SIGTERM the last\n"
+    "kinds reg byte set clear toggle six eight nine) and silent spells (\"TIME [@S]\n"
+    "silent MS\": no answer for MS ms). On SIGINT or SIGTERM the last\n"
     "line printed is \"requests=N overlapping=N refused=N script-steps=N\".\n";
 
 [[noreturn]] void usageError(const std::string& why)

@@ -156,14 +156,18 @@ void checkScript(const Script& script)
             throw std::invalid_argument("varnsim: a script step at a negative time");
         if (script.repeat.count() > 0 && s.at >= script.repeat)
             throw std::invalid_argument("varnsim: a script step at or after the repeat time");
+        if (s.silence.count() < 0)
+            throw std::invalid_argument("varnsim: a silent spell of a negative time");
+        if (s.poke.station < -1 || s.poke.station == 0 || s.poke.station > 255)
+            throw std::invalid_argument("varnsim: a script station outside 1..255");
+        if (s.silence.count() > 0)
+            continue; // a silent spell touches no memory
         if (s.poke.value >= k.modulo)
             throw std::invalid_argument("varnsim: a script value too wide for its kind");
         if (s.poke.step != 0 && !k.steps)
             throw std::invalid_argument("varnsim: a bit change takes no step");
         if (s.poke.address < 0 || s.poke.address + k.bytes > static_cast<int>(kMemorySize))
             throw std::invalid_argument("varnsim: a script address outside the memory");
-        if (s.poke.station < -1 || s.poke.station == 0 || s.poke.station > 255)
-            throw std::invalid_argument("varnsim: a script station outside 1..255");
     }
 }
 
@@ -206,6 +210,14 @@ std::optional<Script> parseScript(std::string_view text, std::string* error)
                 return fail("bad station " + w[i]);
             step.poke.station = static_cast<int>(station);
             ++i;
+        }
+        if (i < w.size() && w[i] == "silent") {
+            std::uint64_t ms = 0;
+            if (w.size() != i + 2 || !parseNumber(w[i + 1], ms) || ms == 0 || ms > 86'400'000)
+                return fail("a silent spell is: TIME [@STATION] silent MS");
+            step.silence = std::chrono::milliseconds(ms);
+            script.steps.push_back(step);
+            continue;
         }
         if (w.size() < i + 3 || w.size() > i + 4)
             return fail("a step is: TIME [@STATION] KIND ADDRESS VALUE [+STEP]");

@@ -16,6 +16,9 @@
 // packed kinds an optional +N or -N added to the value each time the
 // script comes round again (packed values wrap within their digits).
 //
+//   500  silent 300             the instrument answers nothing for 300 ms (a
+//                               cable pulled for a while): no address, no value
+//
 // Kinds:
 //   reg     a register: byte A := low byte, byte A + 1 := high byte
 //   byte    one byte
@@ -60,6 +63,9 @@ void applyPoke(Memory& mem, const Poke& poke, std::uint64_t round = 0);
 struct ScriptStep {
     std::chrono::milliseconds at{0}; // after the script's start (of the round)
     Poke poke;
+    // > 0: no poke; the station (poke.station, -1 every one) answers no
+    // request that arrives within this time from the step on.
+    std::chrono::milliseconds silence{0};
 };
 
 struct Script {

@@ -207,6 +207,9 @@ struct Simulator::Impl {
     std::size_t scriptNext = 0;
     std::uint64_t scriptRound = 0;
     std::uint64_t scriptPlayed = 0;
+    // Silent spells of the script: until when a station (-1 every one)
+    // answers nothing.
+    std::map<int, TimePoint> silentUntil;
 
     // Receiving.
     std::string rxFrame;
@@ -395,9 +398,14 @@ struct Simulator::Impl {
             const ScriptStep& step = script->steps[scriptNext];
             if (scriptStart + step.at > now)
                 return;
-            for (auto& [id, inst] : instruments)
-                if (step.poke.station < 0 || step.poke.station == id)
-                    applyPoke(inst.mem, step.poke, scriptRound);
+            if (step.silence.count() > 0) {
+                TimePoint& until = silentUntil[step.poke.station];
+                until = std::max(until, scriptStart + step.at + step.silence);
+            } else {
+                for (auto& [id, inst] : instruments)
+                    if (step.poke.station < 0 || step.poke.station == id)
+                        applyPoke(inst.mem, step.poke, scriptRound);
+            }
             ++scriptNext;
             ++scriptPlayed;
         }
@@ -459,6 +467,14 @@ struct Simulator::Impl {
         if (!ex.note.empty())
             ex.note += ", ";
         ex.note += text;
+    }
+
+    bool silentAt(int station, TimePoint at) const
+    {
+        for (const int key : {-1, station})
+            if (const auto it = silentUntil.find(key); it != silentUntil.end() && at < it->second)
+                return true;
+        return false;
     }
 
     bool replyOutstanding() const { return active.has_value() || !outQueue.empty(); }
@@ -526,6 +542,10 @@ struct Simulator::Impl {
         }
         if (function == 0xDD) {
             addNote(rec.ex, "vendor function 0xDD");
+            return finishUnanswered(std::move(rec));
+        }
+        if (silentAt(station, in.at)) {
+            addNote(rec.ex, "silent spell");
             return finishUnanswered(std::move(rec));
         }
         Memory& mem = it->second.mem;
@@ -1001,6 +1021,7 @@ void Simulator::runScript(Script script)
     {
         std::lock_guard lock(d->mu);
         d->script = std::move(script);
+        d->silentUntil.clear();
         d->scriptStart = Clock::now();
         d->scriptNext = 0;
         d->scriptRound = 0;
