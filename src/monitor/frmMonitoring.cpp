@@ -11,9 +11,6 @@
 #include "monitor/frmLogging.h"
 #include "monitor/lcd_panel.h"
 #include "monitor/lcd_pictures.h"
-#include "monitor/monitor_j2.h"
-#include "monitor/monitor_j4.h"
-#include "monitor/monitor_j8.h"
 #include "monitor/monitor_start.h"
 #include "platform/clock.h"
 #include "platform/strings.h"
@@ -477,13 +474,9 @@ void frmMonitoring::Timer1_monitor_Timer()
     // would do nothing but wake the program.
     Timer1_monitor->stop();
     bPollFailed = false;
-    std::int16_t result = 0;
-    if (nDeviceSeries == kTypeThirdSeries)
-        result = fDisplay_J8(nDeviceID);
-    else if (nFunction_Dev <= 2)
-        result = fDisplay_J2(nDeviceID, nTimerDir_Dev_J2);
-    else if (nFunction_Dev <= 8)
-        result = fDisplay_J4(nDeviceID);
+    // The poll of the family the start chose.
+    const PollRoutine poll = fMonitorPoll();
+    const std::int16_t result = poll ? poll(nDeviceID) : 0;
     // A failed poll keeps the last drawing; the next tick tries again.
     if (result != 0)
         bPollFailed = true;

@@ -10,8 +10,8 @@
 #include "base/identity.h"
 #include "base/shared_state.h"
 #include "link/link.h"
-#include "transfer/encoder_inputs.h"
-#include "transfer/images.h"
+#include "device/encoder_input_j8.h"
+#include "editor_common/settings_family.h"
 #include "transfer/transfer.h"
 #include "transfer/transfer_link.h"
 
@@ -84,17 +84,17 @@ std::int16_t guarded(std::int32_t& diff, const std::function<std::int16_t(std::i
 
 } // namespace
 
-std::int16_t fCompare_J2(std::int32_t& firstDifference)
+std::int16_t fCompare_J2(const EncoderInput_J2& in, std::int32_t& firstDifference)
 {
-    return guarded(firstDifference, [](std::int32_t& diff) -> std::int16_t {
-        const EncoderInput_J2 in = fEncoderInput_J2();
+    return guarded(firstDifference, [&in](std::int32_t& diff) -> std::int16_t {
         diff = 0x432;
         nFunction_Dev = static_cast<std::uint8_t>(deviceByte(0x432));
         if (nFunction_Dev != in.nFuncMode)
             return 0;
-        if (fCompile_J2(in, fImage_J2()) != 0)
+        DeviceImage_J2 image;
+        if (fCompile_J2(in, image) != 0)
             return kErrData;
-        const DeviceImageBlock& b = fImage_J2().nImage_J2;
+        const DeviceImageBlock& b = image.nImage_J2;
         bool same = true;
         switch (in.nFuncMode) {
         case 0:
@@ -120,18 +120,18 @@ std::int16_t fCompare_J2(std::int32_t& firstDifference)
     });
 }
 
-std::int16_t fCompare_J4(std::int32_t& firstDifference)
+std::int16_t fCompare_J4(const EncoderInput_J4& in, std::int32_t& firstDifference)
 {
-    return guarded(firstDifference, [](std::int32_t& diff) -> std::int16_t {
-        const EncoderInput_J4 in = fEncoderInput_J4();
+    return guarded(firstDifference, [&in](std::int32_t& diff) -> std::int16_t {
         diff = 0x432;
         nFunction_Dev = static_cast<std::uint8_t>(deviceByte(0x432));
         if (nFunction_Dev != in.nFuncMode)
             return 0;
-        if (fCompile_J4(in, fImage_J4()) != 0)
+        DeviceImage_J4 image;
+        if (fCompile_J4(in, image) != 0)
             return kErrData;
-        const DeviceImageBlock& common = fImage_J4().nImageCommon_J4;
-        const DeviceImageBlock& b = fImage_J4().nImageCounter_J4;
+        const DeviceImageBlock& common = image.nImageCommon_J4;
+        const DeviceImageBlock& b = image.nImageCounter_J4;
         if (!sameBytes(0x432, 0x439, common, diff) || !sameBytes(0x6A6, 0x6A6, b, diff)
             || !sameBytes(0x6A4, 0x6A4, b, diff) || !sameBytes(0x6A8, 0x6AB, b, diff))
             return 0;
@@ -164,11 +164,10 @@ std::int16_t fCompare_J4(std::int32_t& firstDifference)
     });
 }
 
-std::int16_t fCompare_J8(std::int32_t& firstDifference)
+std::int16_t fCompare_J8(const EncoderInput_J8& in, std::int32_t& firstDifference)
 {
-    return guarded(firstDifference, [](std::int32_t& diff) -> std::int16_t {
-        const EncoderInput_J8 in = fEncoderInput_J8();
-        DeviceImage_J8& image = fImage_J8();
+    return guarded(firstDifference, [&in](std::int32_t& diff) -> std::int16_t {
+        DeviceImage_J8 image;
         const auto encode = [&](std::initializer_list<BlockEncoder_J8> encoders) {
             for (BlockEncoder_J8 e : encoders)
                 if (fRunBlockEncoder_J8(e, in, image) != 0)
@@ -256,12 +255,17 @@ std::int16_t fCompare()
         case InstrumentCheck::OtherType: return fail(kErrMachineType);
         }
 
+        // One snapshot of the settings for the whole compare.
+        const FamilySettings settings = fSettingsSnapshot(instrumentType);
+        const auto* j8 = std::get_if<SettingsJ8>(&settings);
+        const auto* j2j4 = std::get_if<SettingsJ2J4>(&settings);
+        const SettingsJ2J4 tc = j2j4 ? *j2j4 : SettingsJ2J4 {};
         std::int32_t diff = 0;
         std::int16_t r = 0;
         switch (instrumentType) {
-        case kTypeThirdSeries: r = fCompare_J8(diff); break;
-        case kTypeTimerSeries: r = fCompare_J2(diff); break;
-        case kTypeCounterSeries: r = fCompare_J4(diff); break;
+        case kTypeThirdSeries: r = fCompare_J8(fEncoderInput_J8(j8 ? *j8 : SettingsJ8 {}), diff); break;
+        case kTypeTimerSeries: r = fCompare_J2(tc.timer, diff); break;
+        case kTypeCounterSeries: r = fCompare_J4(tc.counter, diff); break;
         default: {
             // The combined instrument: its function number chooses the set.
             diff = 0x432;
@@ -269,9 +273,9 @@ std::int16_t fCompare()
             if (fReadOne(0x432, reply) != 0)
                 return fail(kErrCompare);
             nFunction_Dev = static_cast<std::uint8_t>(fLowByte(reply));
-            const std::int16_t function = fEncoderInput_J4().nFuncMode;
+            const std::int16_t function = tc.counter.nFuncMode;
             if (nFunction_Dev == function)
-                r = function <= 2 ? fCompare_J2(diff) : fCompare_J4(diff);
+                r = function <= 2 ? fCompare_J2(tc.timer, diff) : fCompare_J4(tc.counter, diff);
             break;
         }
         }

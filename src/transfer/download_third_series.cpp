@@ -9,8 +9,9 @@
 #include "base/identity.h"
 #include "base/shared_state.h"
 #include "link/link.h"
-#include "transfer/encoder_inputs.h"
-#include "transfer/images.h"
+#include "device/encoder_input_j8.h"
+#include "device/value_checks_j8.h"
+#include "editor_common/settings_family.h"
 #include "transfer/transfer.h"
 #include "transfer/transfer_link.h"
 
@@ -45,42 +46,42 @@ std::uint8_t withLow(std::uint8_t b, int low) { return byteOf(b >> 4, low); }
 // What the routines differ in.
 struct Routine {
     int group;                           // nDownloadGroup of its encoders
-    std::vector<ValueCheck_J8> checks;   // in order, each only when the one before passed
-    std::int16_t (*writeData)(const EncoderInput_J8&);
+    std::vector<std::int16_t (*)(const SettingsJ8&)> checks; // in order, each only when the one before passed
+    std::int16_t (*writeData)(const EncoderInput_J8&, const DeviceImage_J8&);
     int sysFlagPart;
     bool stepAfterEnd;   // a bar step after 0x500 := 1
     bool closesThePort;  // channel A closes the port itself at the end
 };
 
-std::int16_t dataA(const EncoderInput_J8& in)
+std::int16_t dataA(const EncoderInput_J8& in, const DeviceImage_J8& image)
 {
-    if (const std::int16_t r = fWriteTimerBlock_J8())
+    if (const std::int16_t r = fWriteTimerBlock_J8(image))
         return r;
     fProgressStep();
     return fWriteCommonFlags_J8(in);
 }
 
-std::int16_t dataB(const EncoderInput_J8& in)
+std::int16_t dataB(const EncoderInput_J8& in, const DeviceImage_J8& image)
 {
-    if (const std::int16_t r = fWriteChannelB_J8(0, in.nChannelBKind_J8))
+    if (const std::int16_t r = fWriteChannelB_J8(image, 0, in.nChannelBKind_J8))
         return r;
     fProgressStep();
     return fWriteCommonFlags_J8(in);
 }
 
-std::int16_t dataAll(const EncoderInput_J8& in)
+std::int16_t dataAll(const EncoderInput_J8& in, const DeviceImage_J8& image)
 {
-    if (const std::int16_t r = fWriteTimerBlock_J8())
+    if (const std::int16_t r = fWriteTimerBlock_J8(image))
         return r;
     fProgressStep();
-    if (const std::int16_t r = fWriteChannelB_J8(0, in.nChannelBKind_J8))
+    if (const std::int16_t r = fWriteChannelB_J8(image, 0, in.nChannelBKind_J8))
         return r;
     return fWriteCommonFlags_J8(in);
 }
 
-std::int16_t dataDualTimer(const EncoderInput_J8& in)
+std::int16_t dataDualTimer(const EncoderInput_J8& in, const DeviceImage_J8& image)
 {
-    if (const std::int16_t r = fWriteDualTimerBlock_J8())
+    if (const std::int16_t r = fWriteDualTimerBlock_J8(image))
         return r;
     if (const std::int16_t r = fWriteCommonFlags_J8(in))
         return r;
@@ -88,17 +89,17 @@ std::int16_t dataDualTimer(const EncoderInput_J8& in)
     return 0;
 }
 
-std::int16_t dataDualCounter(const EncoderInput_J8& in)
+std::int16_t dataDualCounter(const EncoderInput_J8& in, const DeviceImage_J8& image)
 {
-    if (const std::int16_t r = fWriteDualCounterBlock_J8())
+    if (const std::int16_t r = fWriteDualCounterBlock_J8(image))
         return r;
     fProgressStep();
     return fWriteCommonFlags_J8(in);
 }
 
-std::int16_t dataDualTacho(const EncoderInput_J8& in)
+std::int16_t dataDualTacho(const EncoderInput_J8& in, const DeviceImage_J8& image)
 {
-    if (const std::int16_t r = fWriteDualTachoBlock_J8(in))
+    if (const std::int16_t r = fWriteDualTachoBlock_J8(in, image))
         return r;
     fProgressStep();
     return fWriteCommonFlags_J8(in);
@@ -107,7 +108,10 @@ std::int16_t dataDualTacho(const EncoderInput_J8& in)
 std::int16_t download(const Routine& r)
 {
     try {
-        const EncoderInput_J8 in = fEncoderInput_J8();
+        // One snapshot of the settings for the checks, the encoding and the
+        // writes alike.
+        const SettingsJ8 settings = fSettingsOf<SettingsJ8>(kTypeThirdSeries);
+        const EncoderInput_J8 in = fEncoderInput_J8(settings);
         // Station 0 is every instrument at once, which never answers: the
         // identity check could not be made. Channels A and B come without
         // the starters' station check.
@@ -122,15 +126,16 @@ std::int16_t download(const Routine& r)
             fShowErrMsg(kErrDownload);
             return 1;
         }
-        for (ValueCheck_J8 check : r.checks) {
-            nErrCode = fValueCheck_J8(check);
+        for (const auto check : r.checks) {
+            nErrCode = check(settings);
             if (nErrCode != 0) {
                 fShowErrMsg(nErrCode);
                 return 1;
             }
         }
         // Nothing partly encoded ever reaches the instrument.
-        if (fCompileDownload_J8(in, r.group, fImage_J8()) != 0) {
+        DeviceImage_J8 image;
+        if (fCompileDownload_J8(in, r.group, image) != 0) {
             fShowErrMsg(kErrData);
             return 1;
         }
@@ -153,7 +158,7 @@ std::int16_t download(const Routine& r)
 
         if (fWriteOne(kRegStart, 0) != 0)
             return 1;
-        if (r.writeData(in) != 0)
+        if (r.writeData(in, image) != 0)
             return 1;
         if (fWriteSysFlag_J8(in, static_cast<std::int16_t>(r.sysFlagPart)) != 0)
             return 1;
@@ -178,18 +183,17 @@ std::int16_t download(const Routine& r)
 
 } // namespace
 
-std::int16_t fWriteTimerBlock_J8()
+std::int16_t fWriteTimerBlock_J8(const DeviceImage_J8& image)
 {
     if (const std::int16_t r = fWriteOne(kRegGroup, 0))
         return r;
-    return writeWords(fImage_J8().nImageTimer_J8);
+    return writeWords(image.nImageTimer_J8);
 }
 
-std::int16_t fWriteChannelB_J8(std::uint8_t group, std::int16_t kind)
+std::int16_t fWriteChannelB_J8(const DeviceImage_J8& image, std::uint8_t group, std::int16_t kind)
 {
     if (const std::int16_t r = fWriteOne(kRegGroup, group))
         return r;
-    const DeviceImage_J8& image = fImage_J8();
     if (kind == 0) {
         if (const std::int16_t r = fWriteOne(kRegChannelBKind, 0))
             return r;
@@ -202,16 +206,15 @@ std::int16_t fWriteChannelB_J8(std::uint8_t group, std::int16_t kind)
     return writeWords(image.nImageTachoCounter_J8);
 }
 
-std::int16_t fWriteDualTimerBlock_J8()
+std::int16_t fWriteDualTimerBlock_J8(const DeviceImage_J8& image)
 {
     if (const std::int16_t r = fWriteOne(kRegGroup, 1))
         return r;
-    return writeWords(fImage_J8().nImageDualTimer_J8);
+    return writeWords(image.nImageDualTimer_J8);
 }
 
-std::int16_t fWriteDualCounterBlock_J8()
+std::int16_t fWriteDualCounterBlock_J8(const DeviceImage_J8& image)
 {
-    const DeviceImage_J8& image = fImage_J8();
     for (const auto& [address, value] : { std::pair { kRegGroup, 1 }, std::pair { kRegDualFunc, 1 } })
         if (const std::int16_t r = fWriteOne(address, value))
             return r;
@@ -222,13 +225,13 @@ std::int16_t fWriteDualCounterBlock_J8()
     return writeWords(image.nImageCounter_J8);
 }
 
-std::int16_t fWriteDualTachoBlock_J8(const EncoderInput_J8& in)
+std::int16_t fWriteDualTachoBlock_J8(const EncoderInput_J8& in, const DeviceImage_J8& image)
 {
     if (const std::int16_t r = fWriteOne(kRegDualFunc, 2))
         return r;
-    if (const std::int16_t r = writeWords(fImage_J8().nImageDualTacho_J8))
+    if (const std::int16_t r = writeWords(image.nImageDualTacho_J8))
         return r;
-    if (const std::int16_t r = fWriteChannelB_J8(1, 1))
+    if (const std::int16_t r = fWriteChannelB_J8(image, 1, 1))
         return r;
     return fWriteOne(0x49A, in.nSGWidth_J8);
 }
@@ -316,32 +319,32 @@ std::int16_t fWriteSysFlag_J8(const EncoderInput_J8& in, std::int16_t part)
 
 std::int16_t fDownload_J8_A()
 {
-    return download({ 1, { ValueCheck_J8::TimerA }, &dataA, 1, false, true });
+    return download({ 1, { &fCheckTimerA_J8 }, &dataA, 1, false, true });
 }
 
 std::int16_t fDownload_J8_B()
 {
-    return download({ 2, { ValueCheck_J8::ChannelB }, &dataB, 2, false, false });
+    return download({ 2, { &fCheckChannelB_J8 }, &dataB, 2, false, false });
 }
 
 std::int16_t fDownload_J8_All()
 {
-    return download({ 0, { ValueCheck_J8::TimerA, ValueCheck_J8::ChannelB }, &dataAll, 0, true, false });
+    return download({ 0, { &fCheckTimerA_J8, &fCheckChannelB_J8 }, &dataAll, 0, true, false });
 }
 
 std::int16_t fDownload_J8_DualTimer()
 {
-    return download({ 0, { ValueCheck_J8::DualTimer }, &dataDualTimer, 0, false, false });
+    return download({ 0, { &fCheckDualTimer_J8 }, &dataDualTimer, 0, false, false });
 }
 
 std::int16_t fDownload_J8_DualCounter()
 {
-    return download({ 0, { ValueCheck_J8::DualCounter }, &dataDualCounter, 0, false, false });
+    return download({ 0, { &fCheckDualCounter_J8 }, &dataDualCounter, 0, false, false });
 }
 
 std::int16_t fDownload_J8_DualTacho()
 {
-    return download({ 0, { ValueCheck_J8::DualTacho }, &dataDualTacho, 0, false, false });
+    return download({ 0, { &fCheckDualTacho_J8 }, &dataDualTacho, 0, false, false });
 }
 
 } // namespace varn

@@ -1,5 +1,6 @@
 // Which routine a transfer mode runs.
-#include "transfer/encoder_inputs.h"
+#include "base/identity.h"
+#include "editor_common/settings_family.h"
 #include "transfer/transfer.h"
 
 namespace varn {
@@ -14,7 +15,7 @@ TransferRoutine fTransferRoutine(std::int16_t upDownCompare, std::int16_t downlo
     }
     switch (downloadGroup) {
     case 0: {
-        const EncoderInput_J8 in = fEncoderInput_J8();
+        const SettingsJ8 in = fSettingsOf<SettingsJ8>(kTypeThirdSeries);
         if (in.nFuncGroup_J8 == 0)
             return &fDownload_J8_All;
         if (in.nFuncGroup_J8 != 1)

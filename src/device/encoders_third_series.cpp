@@ -1,7 +1,7 @@
-#include "transfer/encoders_third_series.h"
+#include "device/encoders_third_series.h"
 
 #include "base/errors.h"
-#include "transfer/encoders_timer_counter.h"
+#include "device/encoders_timer_counter.h"
 
 namespace varn {
 

@@ -7,7 +7,7 @@
 // under their own names, and each digit row as the captions of its
 // elements, element 0 first, one character each (six characters, or seven
 // with the separator slot, which is never read).
-#include "transfer/device_image.h"
+#include "device/device_image.h"
 
 #include <QString>
 
