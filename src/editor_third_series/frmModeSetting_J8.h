@@ -31,6 +31,7 @@
 #include <QLabel>
 #include <QMenu>
 
+#include <array>
 #include <cstdint>
 
 namespace varn {
@@ -58,6 +59,10 @@ public:
 
     // The digit row of a model row.
     DigitLabelEditor* row(RowJ8 r) const;
+
+    // The settings as one value: the published bytes and the rows' captions
+    // as the window keeps them (every caption change updates its row).
+    SettingsJ8 settings() const;
 
     // The family seam.
     SettingsFamily& family() const override;
@@ -346,8 +351,11 @@ private:
     void showConfigurationStates();
     // The diagrams of the configuration in force, from the bytes.
     void showConfigurationDiagrams();
+    // Each row keeps its captions in m_rows from now on.
+    void keepRowsCurrent();
 
     int m_configuration = -1;
+    std::array<QStringList, kRowCountJ8> m_rows;
 };
 
 // Entries of the lists that the counter pair refills by its sub-type: the

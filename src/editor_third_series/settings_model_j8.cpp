@@ -16,18 +16,13 @@ std::uint8_t nPowerSaving_J8 = 0;
 
 QStringList fRowCaptions(RowJ8 row)
 {
-    QStringList out;
-    const frmModeSetting_J8* w = frmModeSetting_J8::instance();
-    const DigitLabelEditor* d = w ? w->row(row) : nullptr;
-    if (!d)
-        return out;
-    for (int i = 0; i < DigitLabelEditor::kElements; ++i)
-        out << d->caption(i);
-    return out;
+    return fCurrentSettings_J8().row(row);
 }
 
 SettingsJ8 fCurrentSettings_J8(bool withCaptions)
 {
+    if (const frmModeSetting_J8* w = frmModeSetting_J8::instance(); w && withCaptions)
+        return w->settings();
     SettingsJ8 s;
 #define VARN_J8_COPY_BYTE(byte, list) s.byte = ::varn::byte;
     VARN_J8_OPTION_BYTES(VARN_J8_COPY_BYTE)
@@ -39,8 +34,6 @@ SettingsJ8 fCurrentSettings_J8(bool withCaptions)
     s.nPowerSaving_J8 = nPowerSaving_J8;
     s.nKeyProtect = nKeyProtect;
     s.nMacTypeCode = nMacTypeCode;
-    for (int i = 0; withCaptions && i < kRowCountJ8; ++i)
-        s.rows[static_cast<std::size_t>(i)] = fRowCaptions(static_cast<RowJ8>(i));
     return s;
 }
 

@@ -23,13 +23,13 @@ extern std::uint8_t nDualCounterType_J8; // counter pair: 0 with total counter, 
 extern std::uint8_t nPowerSaving_J8;     // 0 off, 1 on
 
 // The captions of a row's elements 0..6 in index order (0..5 the digits,
-// 6 the separator cell) as the window shows them; empty while the window is
+// 6 the separator cell) as the window keeps them; empty while the window is
 // not loaded.
 QStringList fRowCaptions(RowJ8 row);
 
 // The settings as they stand: the bytes above, nKeyProtect, nMacTypeCode
-// and the rows of the window (empty rows while it is not loaded, and
-// without `withCaptions`).
+// and the rows the window keeps (empty rows while it is not loaded, and
+// without `withCaptions`). No widget is read.
 SettingsJ8 fCurrentSettings_J8(bool withCaptions = true);
 
 } // namespace varn
