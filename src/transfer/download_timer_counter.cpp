@@ -85,25 +85,30 @@ std::int16_t downloadTimerCounter(Encoder encode)
     }
 }
 
+// The used registers of a set's image encoded from `in`; false when a
+// setting cannot be encoded.
+template <class Input, class Image>
+bool encodeWords(const Input& in, std::int16_t (*compile)(const Input&, Image&),
+    std::vector<RegisterWrite> (*used)(const Image&), std::vector<RegisterWrite>& words)
+{
+    Image image;
+    if (compile(in, image) != 0)
+        return false;
+    words = used(image);
+    return true;
+}
+
 // What goes to station nDeviceID: the used registers of the timer image
 // (0x432..0x43C, 0x440..0x44E, 0x460..0x46E, 0x480..0x48C), and the common
 // words 0x432..0x43C followed by every counter word 0x6A0..0x6C8.
 bool timerWords(std::vector<RegisterWrite>& words)
 {
-    DeviceImage_J2 image;
-    if (fCompile_J2(fSettingsOf<SettingsJ2J4>(kTypeTimerSeries).timer, image) != 0)
-        return false;
-    words = fUsedRegisters_J2(image);
-    return true;
+    return encodeWords(fSettingsOf<SettingsJ2J4>(kTypeTimerSeries).timer, &fCompile_J2, &fUsedRegisters_J2, words);
 }
 
 bool counterWords(std::vector<RegisterWrite>& words)
 {
-    DeviceImage_J4 image;
-    if (fCompile_J4(fSettingsOf<SettingsJ2J4>(kTypeCounterSeries).counter, image) != 0)
-        return false;
-    words = fUsedRegisters_J4(image);
-    return true;
+    return encodeWords(fSettingsOf<SettingsJ2J4>(kTypeCounterSeries).counter, &fCompile_J4, &fUsedRegisters_J4, words);
 }
 
 } // namespace
