@@ -1,6 +1,7 @@
 // The third series' packed values, its seven blocks and the encoders of
 // its seven function configurations.
 #include "base/errors.h"
+#include "device/configurations_j8.h"
 #include "device/encoders_third_series.h"
 
 #include <gtest/gtest.h>

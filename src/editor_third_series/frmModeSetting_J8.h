@@ -21,7 +21,8 @@
 #include "editor_common/ImageControl.h"
 #include "editor_common/picture_buttons.h"
 #include "editor_common/settings_form.h"
-#include "editor_third_series/diagram_names_j8.h"
+#include "device/configurations_j8.h"
+#include "device/diagram_names_j8.h"
 #include "editor_third_series/settings_model_j8.h"
 #include "platform/controls.h"
 
@@ -343,6 +344,8 @@ private:
     void buildPictureArea();
     void wireHandlers();
     void applyConfiguration(int n);
+    // The widget of a configuration row's panel.
+    QWidget* panel(PanelJ8 p) const;
     // The download, download A/B and compare commands from the station-id
     // check to the refresh.
     void runTransfer(std::int16_t upDownCompare, std::int16_t group, int statusText);

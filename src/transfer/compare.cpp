@@ -10,6 +10,7 @@
 #include "base/identity.h"
 #include "base/shared_state.h"
 #include "link/link.h"
+#include "device/configurations_j8.h"
 #include "device/encoder_input_j8.h"
 #include "editor_common/settings_family.h"
 #include "transfer/transfer.h"
@@ -167,60 +168,33 @@ std::int16_t fCompare_J4(const EncoderInput_J4& in, std::int32_t& firstDifferenc
 std::int16_t fCompare_J8(const EncoderInput_J8& in, std::int32_t& firstDifference)
 {
     return guarded(firstDifference, [&in](std::int32_t& diff) -> std::int16_t {
+        const int configuration = fConfiguration_J8(in);
+        if (configuration < 0)
+            return kErrData;
         DeviceImage_J8 image;
-        const auto encode = [&](std::initializer_list<BlockEncoder_J8> encoders) {
-            for (BlockEncoder_J8 e : encoders)
-                if (fRunBlockEncoder_J8(e, in, image) != 0)
-                    return false;
-            return true;
-        };
-        diff = 0x606;
-        nFunction_Dev = static_cast<std::uint8_t>(deviceByte(0x606));
-        if (nFunction_Dev != in.nFuncGroup_J8)
-            return 0;
-        if (in.nFuncGroup_J8 == 0) {
-            if (!encode({ BlockEncoder_J8::TimerA }))
-                return kErrData;
-            if (!sameBlock(image.nImageTimer_J8, diff))
-                return 0;
-            diff = 0x610;
-            nChannelBKind_Dev_J8 = static_cast<std::uint8_t>(deviceByte(0x610));
-            if (nChannelBKind_Dev_J8 != in.nChannelBKind_J8)
-                return 0;
-            if (in.nChannelBKind_J8 == 0) {
-                if (!encode({ BlockEncoder_J8::CounterB }))
-                    return kErrData;
-                if (!sameBlock(image.nImageCounter_J8, diff))
+        // The configuration's row: its registers, encoders and blocks in order.
+        for (const CompareJ8& step : fConfigurations_J8()[static_cast<std::size_t>(configuration)].compare) {
+            switch (step.kind) {
+            case CompareJ8::Register: {
+                diff = step.address;
+                const auto device = static_cast<std::uint8_t>(deviceByte(step.address));
+                // The instrument's configuration bytes as read.
+                if (step.address == 0x606)
+                    nFunction_Dev = device;
+                else if (step.address == 0x610)
+                    nChannelBKind_Dev_J8 = device;
+                else if (step.address == 0x630)
+                    nDualFunc_Dev_J8 = device;
+                if (device != step.value)
                     return 0;
-            } else {
-                if (!encode({ BlockEncoder_J8::TachoB }))
-                    return kErrData;
-                if (!sameBlock(image.nImageTacho_J8, diff) || !sameBlock(image.nImageTachoCounter_J8, diff))
-                    return 0;
+                break;
             }
-        } else {
-            diff = 0x630;
-            nDualFunc_Dev_J8 = static_cast<std::uint8_t>(deviceByte(0x630));
-            if (nDualFunc_Dev_J8 != in.nDualFunc_J8)
-                return 0;
-            switch (in.nDualFunc_J8) {
-            case 0:
-                if (!encode({ BlockEncoder_J8::DualTimer }))
+            case CompareJ8::Encode:
+                if (fRunBlockEncoder_J8(step.encoder, in, image) != 0)
                     return kErrData;
-                if (!sameBlock(image.nImageDualTimer_J8, diff))
-                    return 0;
                 break;
-            case 1:
-                if (!encode({ BlockEncoder_J8::DualCounter1, BlockEncoder_J8::DualCounter2 }))
-                    return kErrData;
-                if (!sameBlock(image.nImageDualCounter_J8, diff) || !sameBlock(image.nImageCounter_J8, diff))
-                    return 0;
-                break;
-            default:
-                if (!encode({ BlockEncoder_J8::DualTachoA, BlockEncoder_J8::DualTachoB }))
-                    return kErrData;
-                if (!sameBlock(image.nImageDualTacho_J8, diff) || !sameBlock(image.nImageTacho_J8, diff)
-                    || !sameBlock(image.nImageTachoCounter_J8, diff))
+            case CompareJ8::Block:
+                if (!sameBlock(fBlock_J8(image, step.block), diff))
                     return 0;
                 break;
             }
