@@ -3,10 +3,11 @@
 // encoders that place them in the device image, and the eight block
 // encoders that the seven function configurations use.
 //
-// The third-series settings window fills EncoderInput_J8: option bytes
-// under their own names, and each digit row as the captions of its
-// elements, element 0 first, one character each (six characters, or seven
-// with the separator slot, which is never read).
+// EncoderInput_J8 is the settings value as the encoders read it
+// (fEncoderInput_J8 in encoder_input_j8.h makes one): option bytes under
+// their own names, and each digit row as the captions of its elements,
+// element 0 first, one character each (six characters, or seven with the
+// separator slot, which is never read).
 #include "device/device_image.h"
 
 #include <QString>
