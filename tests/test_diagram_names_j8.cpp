@@ -1,6 +1,6 @@
 // The names of the third series' output diagrams: a pure function of the
 // settings, and the list of every name the window can show.
-#include "editor_third_series/diagram_names_j8.h"
+#include "device/diagram_names_j8.h"
 #include "platform/pictures.h"
 
 #include <QMap>

@@ -1,7 +1,8 @@
 // The third series' packed values, its seven blocks and the encoders of
 // its seven function configurations.
 #include "base/errors.h"
-#include "transfer/encoders_third_series.h"
+#include "device/configurations_j8.h"
+#include "device/encoders_third_series.h"
 
 #include <gtest/gtest.h>
 
@@ -373,4 +374,48 @@ TEST(ThirdSeriesEncoders, AValueThatCannotBeEncodedLeavesNothingToSendAndCode23)
     EXPECT_TRUE(image.nImageTacho_J8.usedRegisters().empty());
     EXPECT_TRUE(image.nImageTachoCounter_J8.usedRegisters().empty());
     EXPECT_EQ(image.nImageTachoCounter_J8.data(0x550), 0xFF);
+}
+
+// A configuration is one row: whatever its downloads write and its compare
+// checks must be the blocks its own encoders fill, in their order, or a
+// download would send (or a compare read) a block nothing encoded.
+TEST(ThirdSeriesEncoders, EachRowWritesAndComparesTheBlocksOfItsOwnEncoders)
+{
+    DeviceImage_J8 image;
+    const auto blocksOf = [&image](const std::vector<BlockEncoder_J8>& encoders) {
+        std::vector<const DeviceImageBlock*> out;
+        for (BlockEncoder_J8 e : encoders)
+            for (const DeviceImageBlock* b : fBlocksOf_J8(e, image))
+                out.push_back(b);
+        return out;
+    };
+    const auto& rows = fConfigurations_J8();
+    ASSERT_EQ(rows.size(), 7u);
+    for (std::size_t n = 0; n < rows.size(); ++n) {
+        SCOPED_TRACE(n);
+        const ConfigurationJ8& c = rows[n];
+        EXPECT_EQ(fConfiguration_J8(distinctSettings(static_cast<int>(n))), static_cast<int>(n));
+        EXPECT_EQ(c.channelA.has_value(), c.channelsAB);
+        EXPECT_EQ(c.channelB.has_value(), c.channelsAB);
+        for (const DownloadPartJ8* d : { &c.all, c.channelA ? &*c.channelA : nullptr, c.channelB ? &*c.channelB : nullptr }) {
+            if (!d)
+                continue;
+            std::vector<const DeviceImageBlock*> written;
+            for (const WriteJ8& w : d->writes)
+                if (w.kind == WriteJ8::Words)
+                    written.push_back(&fBlock_J8(image, w.block));
+            EXPECT_EQ(written, blocksOf(d->encoders));
+            EXPECT_FALSE(d->checks.empty());
+        }
+        std::vector<const DeviceImageBlock*> compared;
+        std::vector<BlockEncoder_J8> encoded;
+        for (const CompareJ8& step : c.compare) {
+            if (step.kind == CompareJ8::Block)
+                compared.push_back(&fBlock_J8(image, step.block));
+            else if (step.kind == CompareJ8::Encode)
+                encoded.push_back(step.encoder);
+        }
+        EXPECT_EQ(encoded, c.all.encoders);
+        EXPECT_EQ(compared, blocksOf(c.all.encoders));
+    }
 }

@@ -1,7 +1,7 @@
 // The device image of the timer series and the counter series: packed
 // decimal digits, signs, used flags and the register maps of both encoders.
 #include "base/errors.h"
-#include "transfer/encoders_timer_counter.h"
+#include "device/encoders_timer_counter.h"
 
 #include <gtest/gtest.h>
 

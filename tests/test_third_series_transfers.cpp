@@ -5,7 +5,8 @@
 #include "editor_third_series/frmModeSetting_J8.h"
 #include "support/transfer_test.h"
 #include "transfer/download_third_series.h"
-#include "transfer/encoder_inputs.h"
+#include "device/encoder_input_j8.h"
+#include "editor_third_series/settings_model_j8.h"
 
 #include <QAction>
 #include <gtest/gtest.h>
@@ -224,7 +225,7 @@ TEST_F(DownloadJ8, EveryConfigurationWritesItsRegistersInOrderAndKeyProtectionLa
         varnsim::Simulator& s = instrumentJ8();
         frmModeSetting_J8* w = openJ8(c.configuration);
         nKeyProtect = 1;
-        const EncoderInput_J8 in = fEncoderInput_J8();
+        const EncoderInput_J8 in = fEncoderInput_J8(fCurrentSettings_J8());
         pauses.pauses.clear();
         run(&frmModeSetting_J8::mDownload_Click, w);
         EXPECT_EQ(ui->texts(), QStringList { QStringLiteral("The settings are written completely!") });

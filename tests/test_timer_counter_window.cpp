@@ -5,6 +5,7 @@
 #include "core/frmMacTypeSel.h"
 #include "base/shared_state.h"
 #include "editor_timer_counter/diagram_names.h"
+#include "editor_timer_counter/counter_set_pane.h"
 #include "editor_timer_counter/frmModeSetting_J4.h"
 #include "platform/strings.h"
 #include "platform/twips.h"
@@ -19,9 +20,11 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTimer>
 #include <QToolBar>
 
 #include <cstdlib>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace varn;
@@ -688,4 +691,33 @@ TEST_F(TimerCounterWindow, TheRenderedWindowShowsItsTitlePictureAreaAndDiagram)
             dark += colourAt(w->Image_Output_A, QPoint(x, y)).lightness() < 80;
     EXPECT_TRUE(near(colourAt(w->Image_Output_A, QPoint(3, diagram.height() - 3)), QColor(Qt::white)));
     EXPECT_GT(dark, 100) << "the traces of the diagram";
+}
+
+// A handler or the loader that let queued events run would let a click run
+// inside it, between a list's byte and the rows that follow it.
+TEST_F(TimerCounterWindow, NoOtherCommandRunsInTheMiddleOfASwitchAPickOrALoad)
+{
+    frmModeSetting_J4* w = open(3);
+    const WindowDriver win(w);
+    w->mFuncModeSelect_Click(6);
+    ASSERT_EQ(w->buildSettingImage(), 0);
+    const SettingsImage saved = nSettingImage;
+    const struct {
+        const char* what;
+        std::function<void()> act;
+    } cases[] = {
+        { "function switch", [&] { w->mFuncModeSelect_Click(4); } },
+        { "output of the 1st counter", [&] { win.pickAt("cboOutputMode_1st_J4", 5); } },
+        { "input of the batch counter", [&] { w->mFuncModeSelect_Click(7); win.pickAt("cboCountInputMode_batch_J4", 1); } },
+        { "output of the batch counter", [&] { win.pickAt("cboOutputMode_batch_J4", 2); } },
+        { "load", [&] { EXPECT_EQ(fLoadSetting_J4(saved, 1), 0); } },
+    };
+    for (const auto& c : cases) {
+        bool ran = false;
+        QTimer::singleShot(0, w, [&ran] { ran = true; });
+        c.act();
+        EXPECT_FALSE(ran) << c.what;
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(ran) << c.what;
+    }
 }

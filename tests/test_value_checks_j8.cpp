@@ -1,7 +1,7 @@
 // The value checks of the third series: fCheckValue over texts and the
 // five block checks over a copy of the settings model.
 #include "base/errors.h"
-#include "editor_third_series/value_checks_j8.h"
+#include "device/value_checks_j8.h"
 
 #include <gtest/gtest.h>
 

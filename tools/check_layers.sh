@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Lists the include edges between the folders of src/ and fails when one runs
 # from a lower layer up to a higher one (or sideways between two folders of
-# one layer), or when the main window's folder includes a family folder: the
-# main window reaches the settings windows only through the family seam.
+# one layer), or when a folder above the families other than app includes a
+# family folder: the transfers, the monitor and the main window reach the
+# settings windows only through the family seam.
 #
 #   tools/check_layers.sh [--quiet]
 set -euo pipefail
@@ -13,7 +14,7 @@ cd "$(dirname "$0")/.."
 declare -A layer=(
   [platform]=0
   [resources]=1 [base]=1
-  [link]=2
+  [link]=2 [device]=2
   [editor_common]=3
   [editor_timer_counter]=4 [editor_third_series]=4
   [transfer]=5 [monitor]=5
@@ -45,7 +46,7 @@ while IFS= read -r line; do
     echo "layer violation: $file includes $to (layer ${layer[$to]} from layer ${layer[$from]})" >&2
     bad=1
   fi
-  if [ "$from" = core ] && [[ " $families " == *" $to "* ]]; then
+  if [ "$from" != app ] && [[ " $families " == *" $to "* ]]; then
     echo "seam violation: $file includes the family folder $to" >&2
     bad=1
   fi

@@ -290,6 +290,8 @@ void DigitLabelEditor::captionChanged(int)
 {
     if (m_marking == Marking::OnChange)
         MdiState::bChange = true;
+    if (afterChange)
+        afterChange();
 }
 
 void fLayoutDecimalPoint(std::uint8_t position, DigitLabelEditor& editor)

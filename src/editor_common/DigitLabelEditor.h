@@ -5,8 +5,9 @@
 // "0" in front when the value has no fraction) and never part of the value.
 // Releasing the left button over a digit raises it by one, the right button
 // lowers it by one; every digit wraps within its own range, without carry.
-// The captions are the only store of the value: image writers, encoders and
-// checks read them, defaults and loaders write them.
+// Defaults and loaders write the captions; the owning window keeps its
+// settings value current from them (afterChange), and what works on the
+// settings reads that value, never the captions.
 #include "platform/controls.h"
 
 #include <QWidget>
@@ -95,6 +96,9 @@ public:
 
     // Extra work of the owning window after a release has been handled.
     std::function<void(int index, int button)> afterMouseUp;
+    // Runs after any caption change, by a click or by code: the owner keeps
+    // its copy of the value current with it.
+    std::function<void()> afterChange;
 
 private:
     void stepPlain(int index, bool up);

@@ -1,5 +1,6 @@
 #include "editor_common/settings_family.h"
 
+#include "base/identity.h"
 #include "base/main_window.h"
 
 namespace varn {
@@ -28,6 +29,12 @@ SettingsFamily* fFamilyForModelCode(int macTypeCode)
         if (f->takesModelCode(macTypeCode))
             return f;
     return nullptr;
+}
+
+FamilySettings fSettingsSnapshot(int instrumentType)
+{
+    const SettingsFamily* f = fFamilyForModelCode(fModelCode(instrumentType));
+    return f ? f->settings() : FamilySettings {};
 }
 
 SettingsForm* fActiveSettingsForm()

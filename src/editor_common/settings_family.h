@@ -5,6 +5,7 @@
 // SettingsForm half of the window), never by a window's class. A new family
 // is a folder of its own plus one registration at start-up.
 #include "base/shared_state.h"
+#include "device/family_settings.h"
 #include "editor_common/settings_form.h"
 
 #include <QString>
@@ -41,6 +42,12 @@ public:
     virtual bool takesRefreshMode(std::int16_t mode) const = 0;
     virtual std::int16_t refreshModeAfterLoad() const = 0;
     virtual void refresh(std::int16_t mode) = 0;
+
+    // The settings being edited as one value, taken now: what a download,
+    // a compare or an upload's check works on from start to end. The
+    // family's published bytes and its rows (empty while no window is
+    // loaded).
+    virtual FamilySettings settings() const = 0;
 };
 
 // Registration, once per family at start-up.
@@ -52,6 +59,18 @@ const QList<SettingsFamily*>& fFamilies();
 // The settings window that is the main window's active child, or nullptr
 // (no child, or another kind of child such as the monitor window).
 SettingsForm* fActiveSettingsForm();
+
+// The settings of the family that edits instruments of `instrumentType`
+// (1 third series .. 4 combined), as one value; T{} when no family of
+// that type is registered or it holds another kind of settings.
+FamilySettings fSettingsSnapshot(int instrumentType);
+template <class T>
+T fSettingsOf(int instrumentType)
+{
+    const FamilySettings s = fSettingsSnapshot(instrumentType);
+    const T* t = std::get_if<T>(&s);
+    return t ? *t : T {};
+}
 
 // Re-derives the dependent controls of the settings window after a transfer
 // (modes as above); a mode no family answers, or no window, does nothing.

@@ -171,6 +171,29 @@ frmModeSetting_J8::frmModeSetting_J8(QWidget* parent)
     buildPanels();
     buildPictureArea();
     wireHandlers();
+    keepRowsCurrent();
+}
+
+void frmModeSetting_J8::keepRowsCurrent()
+{
+    for (int i = 0; i < kRowCountJ8; ++i) {
+        DigitLabelEditor* d = row(static_cast<RowJ8>(i));
+        QStringList& kept = m_rows[static_cast<std::size_t>(i)];
+        const auto keep = [d, &kept] {
+            kept.clear();
+            for (int e = 0; e < DigitLabelEditor::kElements; ++e)
+                kept << d->caption(e);
+        };
+        keep();
+        d->afterChange = keep;
+    }
+}
+
+SettingsJ8 frmModeSetting_J8::settings() const
+{
+    SettingsJ8 s = fCurrentSettings_J8(false); // the published bytes
+    s.rows = m_rows;
+    return s;
 }
 
 frmModeSetting_J8::~frmModeSetting_J8()

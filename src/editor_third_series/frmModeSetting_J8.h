@@ -21,7 +21,8 @@
 #include "editor_common/ImageControl.h"
 #include "editor_common/picture_buttons.h"
 #include "editor_common/settings_form.h"
-#include "editor_third_series/diagram_names_j8.h"
+#include "device/configurations_j8.h"
+#include "device/diagram_names_j8.h"
 #include "editor_third_series/settings_model_j8.h"
 #include "platform/controls.h"
 
@@ -31,6 +32,7 @@
 #include <QLabel>
 #include <QMenu>
 
+#include <array>
 #include <cstdint>
 
 namespace varn {
@@ -58,6 +60,10 @@ public:
 
     // The digit row of a model row.
     DigitLabelEditor* row(RowJ8 r) const;
+
+    // The settings as one value: the published bytes and the rows' captions
+    // as the window keeps them (every caption change updates its row).
+    SettingsJ8 settings() const;
 
     // The family seam.
     SettingsFamily& family() const override;
@@ -338,6 +344,8 @@ private:
     void buildPictureArea();
     void wireHandlers();
     void applyConfiguration(int n);
+    // The widget of a configuration row's panel.
+    QWidget* panel(PanelJ8 p) const;
     // The download, download A/B and compare commands from the station-id
     // check to the refresh.
     void runTransfer(std::int16_t upDownCompare, std::int16_t group, int statusText);
@@ -346,8 +354,11 @@ private:
     void showConfigurationStates();
     // The diagrams of the configuration in force, from the bytes.
     void showConfigurationDiagrams();
+    // Each row keeps its captions in m_rows from now on.
+    void keepRowsCurrent();
 
     int m_configuration = -1;
+    std::array<QStringList, kRowCountJ8> m_rows;
 };
 
 // Entries of the lists that the counter pair refills by its sub-type: the

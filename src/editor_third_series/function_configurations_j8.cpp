@@ -6,33 +6,12 @@
 // sub-type. Choosing the configuration in force takes every step again.
 #include "editor_third_series/frmModeSetting_J8.h"
 
+#include "device/configurations_j8.h"
 #include "editor_common/picture_area.h"
 #include "platform/folders.h"
 #include "platform/strings.h"
 
 namespace varn {
-
-namespace {
-
-struct Configuration {
-    int titleA; // string-table texts of the channel titles
-    int titleB;
-    bool channelB;  // tab B and the A/B downloads: the timer beside a counter or tachometer
-    bool tabB;      // whether tab B can be chosen
-};
-
-// By configuration 0..6.
-constexpr Configuration kConfigurations[7] = {
-    { 155, 226, true, true },   // Timer + 1-stage Counter
-    { 155, 187, true, true },   // Timer + Tachometer
-    { 228, 226, false, false }, // 1-stage Counter + Total Counter
-    { 229, 226, false, false }, // 1-stage Counter + Batch Counter
-    { 226, 226, false, true },  // 1-stage Counter ( x 2 )
-    { 197, 197, false, false }, // 2-stage Timer
-    { 187, 187, false, false }, // Tachometer
-};
-
-} // namespace
 
 void frmModeSetting_J8::mFuncModeSelect_0_Click() { applyConfiguration(0); }
 void frmModeSetting_J8::mFuncModeSelect_1_Click() { applyConfiguration(1); }
@@ -56,96 +35,84 @@ void frmModeSetting_J8::mFuncModeSelect_Click(int index)
     }
 }
 
+QWidget* frmModeSetting_J8::panel(PanelJ8 p) const
+{
+    switch (p) {
+    case PanelJ8::picST_A: return picST_A;
+    case PanelJ8::picDC_A: return picDC_A;
+    case PanelJ8::picDT_A: return picDT_A;
+    case PanelJ8::picDF_A: return picDF_A;
+    case PanelJ8::picSC_B: return picSC_B;
+    case PanelJ8::picSF_B: return picSF_B;
+    case PanelJ8::picDC_B: return picDC_B;
+    case PanelJ8::picDT_B: return picDT_B;
+    case PanelJ8::picDF_B: break;
+    }
+    return picDF_B;
+}
+
 void frmModeSetting_J8::applyConfiguration(int n)
 {
-    const Configuration& c = kConfigurations[n];
+    const ConfigurationJ8& c = fConfigurations_J8()[static_cast<std::size_t>(n)];
     m_configuration = n;
-    nFuncGroup_J8 = n < 2 ? 0 : 1;
+    nFuncGroup_J8 = static_cast<std::uint8_t>(c.nFuncGroup_J8);
 
     for (int i = 0; i < 7; ++i)
         mFuncModeSelect[i]->setChecked(i == n);
     mPLC->setChecked(false);
 
-    picST_A->setVisible(n <= 1);
-    picDC_A->setVisible(n >= 2 && n <= 4);
-    picDT_A->setVisible(n == 5);
-    picDF_A->setVisible(n == 6);
-    picSC_B->setVisible(n == 0);
-    picSF_B->setVisible(n == 1);
-    picDC_B->setVisible(n >= 2 && n <= 4);
-    picDT_B->setVisible(n == 5);
-    picDF_B->setVisible(n == 6);
+    for (const PanelJ8 p : { PanelJ8::picST_A, PanelJ8::picDC_A, PanelJ8::picDT_A, PanelJ8::picDF_A, PanelJ8::picSC_B,
+             PanelJ8::picSF_B, PanelJ8::picDC_B, PanelJ8::picDT_B, PanelJ8::picDF_B })
+        panel(p)->setVisible(p == c.panelA || p == c.panelB);
     // The counter A's input and speed rows belong to two 1-stage counters.
     // Nothing here lets pending events run: a second command cannot start
     // in the middle of a switch.
-    if (n >= 2 && n <= 4)
+    if (c.panelA == PanelJ8::picDC_A)
         for (QWidget* w : std::initializer_list<QWidget*> {
                  lblCountInputMode_C_Dual_0, cboCountInputMode_C_Dual_0, lblMaxFreq_C_Dual_0, cboMaxFreq_C_Dual_0 })
-            w->setVisible(n == 4);
+            w->setVisible(c.counterAInputs);
 
     txtCH_A->setCaption(platform::LoadResString(c.titleA));
     txtCH_B->setCaption(platform::LoadResString(c.titleB));
 
-    switch (n) {
-    case 0:
-    case 1: nChannelBKind_J8 = static_cast<std::uint8_t>(n); break;
-    case 2:
-    case 3:
-    case 4:
-        nDualFunc_J8 = 1;
-        nDualCounterType_J8 = static_cast<std::uint8_t>(n - 2);
-        SetDualCounterType_J8(n - 2);
-        break;
-    case 5: nDualFunc_J8 = 0; break;
-    default: nDualFunc_J8 = 2; break;
-    }
+    if (c.nChannelBKind_J8 >= 0)
+        nChannelBKind_J8 = static_cast<std::uint8_t>(c.nChannelBKind_J8);
+    if (c.nDualFunc_J8 >= 0)
+        nDualFunc_J8 = static_cast<std::uint8_t>(c.nDualFunc_J8);
+    if (c.nDualCounterType_J8 >= 0)
+        SetDualCounterType_J8(c.nDualCounterType_J8);
 
     showConfigurationDiagrams();
     showConfigurationStates();
     optPic[0]->setValue(true);
     optPic_Click(0);
 
-    QWidget* first = n <= 1 ? static_cast<QWidget*>(cboCountModeA)
-        : n <= 4            ? cboOutputMode_C_Dual_0
-        : n == 5            ? cboOutputMode_T_Dual_0
-                            : cboOutputModeA_Dual_F;
+    QWidget* first = c.panelA == PanelJ8::picST_A ? static_cast<QWidget*>(cboCountModeA)
+        : c.panelA == PanelJ8::picDC_A            ? cboOutputMode_C_Dual_0
+        : c.panelA == PanelJ8::picDT_A            ? cboOutputMode_T_Dual_0
+                                                  : cboOutputModeA_Dual_F;
     first->setFocus();
 }
 
 void frmModeSetting_J8::showConfigurationDiagrams()
 {
-    // Configurations 2, 3, 5 and 6 have no channel-B diagram of their own;
-    // their tab B cannot be chosen, so Image_Output_B stays behind.
-    switch (m_configuration) {
-    case 0:
-        ShowDiagram_J8(DiagramJ8::TimerA);
-        ShowDiagram_J8(DiagramJ8::CounterB);
-        break;
-    case 1:
-        ShowDiagram_J8(DiagramJ8::TimerA);
-        ShowDiagram_J8(DiagramJ8::TachoB);
-        break;
-    case 2:
-    case 3: ShowDiagram_J8(DiagramJ8::CounterPair); break;
-    case 4:
-        ShowDiagram_J8(DiagramJ8::PairCounterB);
-        ShowDiagram_J8(DiagramJ8::SingleCounterA);
-        break;
-    case 5: ShowDiagram_J8(DiagramJ8::DualTimer); break;
-    case 6: ShowDiagram_J8(DiagramJ8::DualTacho); break;
-    default: break;
-    }
+    // Configurations without a channel-B diagram of their own cannot choose
+    // tab B, so Image_Output_B stays behind.
+    if (m_configuration < 0)
+        return;
+    for (const DiagramJ8 d : fConfigurations_J8()[static_cast<std::size_t>(m_configuration)].diagrams)
+        ShowDiagram_J8(d);
 }
 
 void frmModeSetting_J8::showConfigurationStates()
 {
     if (m_configuration < 0)
         return;
-    const Configuration& c = kConfigurations[m_configuration];
-    mDownload_A->setEnabled(c.channelB);
-    mDownload_B->setEnabled(c.channelB);
+    const ConfigurationJ8& c = fConfigurations_J8()[static_cast<std::size_t>(m_configuration)];
+    mDownload_A->setEnabled(c.channelsAB);
+    mDownload_B->setEnabled(c.channelsAB);
     optPic[1]->setEnabled(c.tabB);
-    ImageCH_B->setResPicture(c.channelB ? QStringLiteral("IMAGE_CHB_W") : QStringLiteral("IMAGE_CHB_G"));
+    ImageCH_B->setResPicture(c.channelsAB ? QStringLiteral("IMAGE_CHB_W") : QStringLiteral("IMAGE_CHB_G"));
 }
 
 void frmModeSetting_J8::optPic_Click(int Index)

@@ -11,7 +11,7 @@
 
 #include "base/main_window.h"
 #include "editor_common/list_helpers.h"
-#include "editor_third_series/value_checks_j8.h"
+#include "device/value_checks_j8.h"
 
 namespace varn {
 

@@ -9,7 +9,7 @@
 #include "editor_common/image_codec.h"
 #include "editor_common/settings_routing.h"
 #include "editor_third_series/frmModeSetting_J8.h"
-#include "editor_third_series/value_checks_j8.h"
+#include "device/value_checks_j8.h"
 
 #include <vector>
 

@@ -4,7 +4,8 @@
 #include "base/main_window.h"
 #include "editor_third_series/frmModeSetting_J8.h"
 #include "editor_third_series/settings_body_j8.h"
-#include "editor_third_series/value_checks_j8.h"
+#include "device/value_checks_j8.h"
+#include "editor_third_series/settings_model_j8.h"
 
 namespace varn {
 
@@ -47,6 +48,8 @@ public:
         if (frmModeSetting_J8* w = frmModeSetting_J8::instance())
             w->fRefreshModeForm_J8();
     }
+
+    FamilySettings settings() const override { return fCurrentSettings_J8(); }
 };
 
 } // namespace

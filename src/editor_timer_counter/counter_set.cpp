@@ -5,8 +5,6 @@
 #include "base/main_window.h"
 #include "editor_common/list_helpers.h"
 
-#include <QCoreApplication>
-
 namespace varn {
 
 namespace {
@@ -249,7 +247,6 @@ void CounterSetPane_J4::cboOutputMode_1st_J4_Click()
     markIfChanged(p, nOutputMode_1st_J4);
     nOutputMode_1st_J4 = static_cast<std::uint8_t>(p);
     fFollowOutputMode_1st_J4(false);
-    QCoreApplication::processEvents();
 }
 
 void CounterSetPane_J4::fFollowOutputMode_1st_J4(bool keepDigits)
@@ -306,7 +303,6 @@ void CounterSetPane_J4::cboOutputMode_batch_J4_Click()
     markIfChanged(value, nOutputMode_batch_J4);
     nOutputMode_batch_J4 = static_cast<std::uint8_t>(value);
     fFollowOutputMode_batch_J4(false);
-    QCoreApplication::processEvents();
 }
 
 void CounterSetPane_J4::fFollowOutputMode_batch_J4(bool keepDigits)
@@ -407,7 +403,6 @@ void CounterSetPane_J4::cboCountInputMode_batch_J4_Click()
     } else if (nFuncMode == 7) {
         m_diagrams.ShowOutputPicture_J4(7, 0, 0, 0);
     }
-    QCoreApplication::processEvents();
 }
 
 } // namespace varn

@@ -53,6 +53,17 @@ frmModeSetting_J4::frmModeSetting_J4(QWidget* parent)
     buildSettingsColumn();
     buildPictureArea();
     wireHandlers();
+    keepRowsCurrent();
+}
+
+void frmModeSetting_J4::keepRowsCurrent()
+{
+    for (int i = 0; i < kRowsJ2J4; ++i) {
+        DigitLabelEditor* d = digitRow(static_cast<RowJ2J4>(i));
+        QString& kept = m_rows[static_cast<std::size_t>(i)];
+        kept = d->value();
+        d->afterChange = [d, &kept] { kept = d->value(); };
+    }
 }
 
 frmModeSetting_J4::~frmModeSetting_J4()
@@ -282,8 +293,7 @@ DigitLabelEditor* frmModeSetting_J4::digitRow(RowJ2J4 id) const
 QString fRowCaptions(RowJ2J4 row)
 {
     const frmModeSetting_J4* w = frmModeSetting_J4::instance();
-    const DigitLabelEditor* editor = w ? w->digitRow(row) : nullptr;
-    return editor ? editor->value() : QString();
+    return w ? w->keptRow(row) : QString();
 }
 
 // ---------------------------------------------------------------------

@@ -35,6 +35,7 @@
 #include <QMenu>
 #include <QPushButton>
 
+#include <array>
 #include <cstdint>
 
 namespace varn {
@@ -101,6 +102,9 @@ public:
 
     // The digit row of an id, in whichever pane holds it.
     DigitLabelEditor* digitRow(RowJ2J4 id) const;
+    // The captions of elements 0..5 of a row as the window keeps them
+    // (every caption change updates them).
+    const QString& keptRow(RowJ2J4 id) const { return m_rows[static_cast<std::size_t>(id)]; }
 
     // ================================================================
     // Picture area
@@ -218,6 +222,10 @@ private:
     void wireHandlers();
     void selectTimerFunction(int n);
     void selectCounterFunction(int n);
+    // Each row keeps its captions in m_rows from now on.
+    void keepRowsCurrent();
+
+    std::array<QString, kRowsJ2J4> m_rows;
 };
 
 // ====================================================================

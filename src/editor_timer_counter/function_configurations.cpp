@@ -8,7 +8,6 @@
 #include "platform/strings.h"
 
 #include <QAction>
-#include <QCoreApplication>
 
 namespace varn {
 
@@ -104,8 +103,6 @@ void frmModeSetting_J4::selectCounterFunction(int n)
 
     optPic[0]->setValue(true);
     optPic_Click(0);
-
-    QCoreApplication::processEvents();
 
     picMode_J4->firstList(n)->setFocus();
 }

@@ -14,8 +14,6 @@
 #include "editor_common/image_codec.h"
 #include "editor_common/settings_routing.h"
 
-#include <QCoreApplication>
-
 namespace varn {
 
 namespace {
@@ -148,8 +146,6 @@ std::int16_t fLoadSetting_J4(const SettingsImage& image, std::int16_t code)
     // the check allowed; that is refused too.
     if (!w->picMode_J4->fApplyBody_J4(image))
         return code;
-
-    QCoreApplication::processEvents();
     return 0;
 }
 

@@ -1,6 +1,6 @@
 #include "editor_timer_counter/settings_model_j4.h"
 
-#include <array>
+#include "base/shared_state.h"
 
 namespace varn {
 
@@ -34,34 +34,73 @@ std::uint8_t nOutputMode_batch_J4 = 0;
 std::uint8_t nOutputMode_freq_J4 = 0;
 std::uint8_t nSampleAvg_freq_J4 = 0;
 
-QString fRowName(RowJ2J4 row)
+namespace {
+
+EncoderInput_J2 timerSet()
 {
-    // In the order of RowJ2J4.
-    static const std::array<const char*, kRowsJ2J4> names {
-        "lblTimerSetting_A_J2",
-        "lblHoldTime_A_J2",
-        "lblDutyRatio_A_J2",
-        "lblSettingValueOFF_B_J2",
-        "lblSettingValueON_B_J2",
-        "lblSV1_C_J2",
-        "lblSV2_C_J2",
-        "lblMagnification_Comm_J4",
-        "lblHoldCounter_1st_J4",
-        "lblCounterSetting_1st_J4",
-        "lblHoldCounter_2nd_1_J4",
-        "lblHoldCounter_2nd_2_J4",
-        "lblCounterSetting_2nd_1_J4",
-        "lblCounterSetting_2nd_2_J4",
-        "lblHoldCounter_batch_J4",
-        "lblCounterSetting_batch_1_J4",
-        "lblCounterSetting_batch_2_J4",
-        "lblAuto2ZeroTime_freq_J4",
-        "lblDelay2StartTime_freq_J4",
-        "lblCounterSetting_freq_1_J4",
-        "lblCounterSetting_freq_2_J4",
-    };
-    const auto i = static_cast<std::size_t>(row);
-    return i < names.size() ? QString::fromLatin1(names[i]) : QString();
+    EncoderInput_J2 in;
+    in.nFuncMode = nFuncMode;
+    in.nKeyProtect = nKeyProtect;
+    in.nSGWidth_J2 = nSGWidth_J2;
+    in.nInputMethod_J2 = nInputMethod_J2;
+    in.nKPLevel_J2 = nKPLevel_J2;
+    in.nTimerRange_A_J2 = nTimerRange_A_J2;
+    in.nTimerDirection_A_J2 = nTimerDirection_A_J2;
+    in.nOutputMode_A_J2 = nOutputMode_A_J2;
+    in.nTimerRangeOFF_B_J2 = nTimerRangeOFF_B_J2;
+    in.nTimerRangeON_B_J2 = nTimerRangeON_B_J2;
+    in.nTimerDirection_B_J2 = nTimerDirection_B_J2;
+    in.nOutputMode_B_J2 = nOutputMode_B_J2;
+    in.nSettingMode_C_J2 = nSettingMode_C_J2;
+    in.nTimerRange_C_J2 = nTimerRange_C_J2;
+    in.nOutputMode_C_J2 = nOutputMode_C_J2;
+    in.lblHoldTime_A_J2 = fRowCaptions(RowJ2J4::lblHoldTime_A_J2);
+    in.lblDutyRatio_A_J2 = fRowCaptions(RowJ2J4::lblDutyRatio_A_J2);
+    in.lblTimerSetting_A_J2 = fRowCaptions(RowJ2J4::lblTimerSetting_A_J2);
+    in.lblSettingValueOFF_B_J2 = fRowCaptions(RowJ2J4::lblSettingValueOFF_B_J2);
+    in.lblSettingValueON_B_J2 = fRowCaptions(RowJ2J4::lblSettingValueON_B_J2);
+    in.lblSV1_C_J2 = fRowCaptions(RowJ2J4::lblSV1_C_J2);
+    in.lblSV2_C_J2 = fRowCaptions(RowJ2J4::lblSV2_C_J2);
+    return in;
 }
+
+EncoderInput_J4 counterSet()
+{
+    EncoderInput_J4 in;
+    in.nFuncMode = nFuncMode;
+    in.nKeyProtect = nKeyProtect;
+    in.nSGWidth_J4 = nSGWidth_J4;
+    in.nInputMethod_J4 = nInputMethod_J4;
+    in.nKPLevel_J4 = nKPLevel_J4;
+    in.nMaxFreq_J4 = nMaxFreq_J4;
+    in.nDotAdj_J4 = nDotAdj_J4;
+    in.nCountInputMode_1st_J4 = nCountInputMode_1st_J4;
+    in.nOutputMode_1st_J4 = nOutputMode_1st_J4;
+    in.nCountInputMode_2nd_J4 = nCountInputMode_2nd_J4;
+    in.nOutputMode_2nd_J4 = nOutputMode_2nd_J4;
+    in.nCountInputMode_batch_J4 = nCountInputMode_batch_J4;
+    in.nOutputMode_batch_J4 = nOutputMode_batch_J4;
+    in.nOutputMode_freq_J4 = nOutputMode_freq_J4;
+    in.nSampleAvg_freq_J4 = nSampleAvg_freq_J4;
+    in.lblMagnification_Comm_J4 = fRowCaptions(RowJ2J4::lblMagnification_Comm_J4);
+    in.lblCounterSetting_1st_J4 = fRowCaptions(RowJ2J4::lblCounterSetting_1st_J4);
+    in.lblHoldCounter_1st_J4 = fRowCaptions(RowJ2J4::lblHoldCounter_1st_J4);
+    in.lblCounterSetting_2nd_1_J4 = fRowCaptions(RowJ2J4::lblCounterSetting_2nd_1_J4);
+    in.lblCounterSetting_2nd_2_J4 = fRowCaptions(RowJ2J4::lblCounterSetting_2nd_2_J4);
+    in.lblHoldCounter_2nd_1_J4 = fRowCaptions(RowJ2J4::lblHoldCounter_2nd_1_J4);
+    in.lblHoldCounter_2nd_2_J4 = fRowCaptions(RowJ2J4::lblHoldCounter_2nd_2_J4);
+    in.lblCounterSetting_batch_1_J4 = fRowCaptions(RowJ2J4::lblCounterSetting_batch_1_J4);
+    in.lblCounterSetting_batch_2_J4 = fRowCaptions(RowJ2J4::lblCounterSetting_batch_2_J4);
+    in.lblHoldCounter_batch_J4 = fRowCaptions(RowJ2J4::lblHoldCounter_batch_J4);
+    in.lblCounterSetting_freq_1_J4 = fRowCaptions(RowJ2J4::lblCounterSetting_freq_1_J4);
+    in.lblCounterSetting_freq_2_J4 = fRowCaptions(RowJ2J4::lblCounterSetting_freq_2_J4);
+    in.lblAuto2ZeroTime_freq_J4 = fRowCaptions(RowJ2J4::lblAuto2ZeroTime_freq_J4);
+    in.lblDelay2StartTime_freq_J4 = fRowCaptions(RowJ2J4::lblDelay2StartTime_freq_J4);
+    return in;
+}
+
+} // namespace
+
+SettingsJ2J4 fCurrentSettings_J2J4() { return { timerSet(), counterSet() }; }
 
 } // namespace varn

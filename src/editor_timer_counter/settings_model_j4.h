@@ -1,9 +1,11 @@
 #pragma once
-// The settings model of the timer/counter window, without its widgets: the
-// function configuration, one option byte per option list, and the digit
-// rows by name. The option lists' handlers are the only writers of the
-// bytes; the settings image, the transfers' encoders and the monitor read
-// them here without reaching into the window.
+// The timer/counter window's published state: the function configuration
+// and one option byte per option list, under the names the program is
+// traced by. The option lists' handlers are the only writers of the bytes.
+// The settings as one value (device/settings_j2j4.h) are what the window
+// hands out.
+#include "device/settings_j2j4.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -49,50 +51,15 @@ extern std::uint8_t nOutputMode_batch_J4;     // cboOutputMode_batch_J4 (functio
 extern std::uint8_t nOutputMode_freq_J4;      // cboOutputMode_freq_J4
 extern std::uint8_t nSampleAvg_freq_J4;       // cboSampleAvg_freq_J4
 
-// The dual counter's SUB input offers only the output codes from 8 on, at
-// list positions 0..3: its output byte holds the position plus this.
-constexpr int kSubOffset = 8;
-
 // Whether the dual counter counts with SUB (function 7, input "1:SUB").
 inline bool fIsDualSub() { return nFuncMode == 7 && nCountInputMode_batch_J4 == 1; }
-
-// ====================================================================
-// The digit rows. A numeric setting lives only in the captions of its
-// row: elements 0..5 are its digits, most significant first ("-" in
-// element 0 of a negative set value), element 6 the separator.
-// ====================================================================
-enum class RowJ2J4 {
-    // Timer set.
-    lblTimerSetting_A_J2, // set value (cycle time in output mode Z)
-    lblHoldTime_A_J2,     // output time
-    lblDutyRatio_A_J2,    // ON duty ratio in elements 3..5
-    lblSettingValueOFF_B_J2,
-    lblSettingValueON_B_J2,
-    lblSV1_C_J2,
-    lblSV2_C_J2,
-    // Counter set.
-    lblMagnification_Comm_J4, // prescale
-    lblHoldCounter_1st_J4,
-    lblCounterSetting_1st_J4,
-    lblHoldCounter_2nd_1_J4,
-    lblHoldCounter_2nd_2_J4,
-    lblCounterSetting_2nd_1_J4,
-    lblCounterSetting_2nd_2_J4,
-    lblHoldCounter_batch_J4,
-    lblCounterSetting_batch_1_J4,
-    lblCounterSetting_batch_2_J4, // batch value
-    lblAuto2ZeroTime_freq_J4,
-    lblDelay2StartTime_freq_J4,
-    lblCounterSetting_freq_1_J4,
-    lblCounterSetting_freq_2_J4,
-};
-constexpr int kRowsJ2J4 = 21;
-
-// The row's name, which is also the object name of its widget.
-QString fRowName(RowJ2J4 row);
 
 // The captions of elements 0..5 of a row of the loaded window, in order
 // ("001250", "-00125"); "" when no window is loaded.
 QString fRowCaptions(RowJ2J4 row);
+
+// The settings as they stand: the bytes above, nKeyProtect and the rows of
+// the window (empty while it is not loaded).
+SettingsJ2J4 fCurrentSettings_J2J4();
 
 } // namespace varn

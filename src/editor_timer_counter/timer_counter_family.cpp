@@ -3,6 +3,7 @@
 #include "base/identity.h"
 #include "editor_common/image_codec.h"
 #include "editor_timer_counter/frmModeSetting_J4.h"
+#include "editor_timer_counter/settings_model_j4.h"
 
 #include <algorithm>
 
@@ -71,6 +72,8 @@ public:
     }
 
     void refresh(std::int16_t mode) override { fRefreshModeForm_J4(mode); }
+
+    FamilySettings settings() const override { return fCurrentSettings_J2J4(); }
 };
 
 } // namespace

@@ -12,9 +12,6 @@
 #include "monitor/frmLogging.h"
 #include "monitor/lcd_panel.h"
 #include "monitor/lcd_pictures.h"
-#include "monitor/monitor_j2.h"
-#include "monitor/monitor_j4.h"
-#include "monitor/monitor_j8.h"
 #include "monitor/monitor_start.h"
 #include "platform/clock.h"
 #include "platform/strings.h"
@@ -540,12 +537,9 @@ void frmMonitoring::Timer1_monitor_Timer()
     if (fPortLost() && !(bMonitorActive && fCommReopen())) {
         // The device went away and is not back under its name yet.
         result = kErrCommError;
-    } else if (nDeviceSeries == kTypeThirdSeries) {
-        result = fDisplay_J8(nDeviceID);
-    } else if (nFunction_Dev <= 2) {
-        result = fDisplay_J2(nDeviceID, nTimerDir_Dev_J2);
-    } else if (nFunction_Dev <= 8) {
-        result = fDisplay_J4(nDeviceID);
+    } else if (const PollRoutine poll = fMonitorPoll()) {
+        // The poll of the family the start chose.
+        result = poll(nDeviceID);
     }
     // A failed poll keeps the last drawing; a later tick tries again.
     bPollFailed = result != 0;

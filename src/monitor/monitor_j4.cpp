@@ -40,9 +40,9 @@ bool allDecimal(const QString& s)
     return true;
 }
 
-// Panel B of each function 3..8: its letter (nGroup), "Range" or nothing,
-// the rows with the decimal point, both rows blank (the 1-stage counter
-// switches panel B off), and the small T or B before the lower row.
+// Panel B of a function: its letter (nGroup), "Range" or nothing, the rows
+// with the decimal point, both rows blank (the 1-stage counter switches
+// panel B off), and the small T or B before the lower row.
 struct PanelB {
     std::uint8_t group;
     std::uint8_t rangeMode;
@@ -52,14 +52,123 @@ struct PanelB {
     bool t;
     bool b;
 };
-constexpr PanelB kPanelB[] = {
-    { 0, 0, false, false, true, false, false }, // 3 1-stage counter
-    { 2, 2, true, true, false, false, false },  // 4 2-stage counter
-    { 0, 0, true, false, false, true, false },  // 5 total counter
-    { 0, 0, false, false, false, false, true }, // 6 batch counter
-    { 4, 0, true, true, false, false, false },  // 7 dual counter
-    { 2, 2, true, true, false, false, false },  // 8 tachometer
+
+// One counter-series function 3..8 as its start shows it.
+struct CounterFunction {
+    enum Body : std::uint8_t {
+        Counter, // input, output, output times and speed of a 1-stage, 2-stage, total or batch counter
+        Dual,    // ADD/SUB from 0x6BC, output, speed and output time
+        Tacho,   // the tachometer's output, averaging and times from 0x6BE
+    };
+    // What box B shows: nothing, lines of its own, the name of the second
+    // value alone, or box A's lines.
+    enum BoxB : std::uint8_t { Empty, Own, NameOnly, SameAsA };
+    Body body;
+    int titleA;         // the function line of box A
+    int titleB;         // of box B (Own or NameOnly)
+    bool twoStageTimes; // output times 1 and 2 (335, 336) rather than one (311)
+    BoxB boxB;
+    PanelB panel;
 };
+constexpr CounterFunction kFunctions[] = {
+    { CounterFunction::Counter, 226, 0, false, CounterFunction::Empty, { 0, 0, false, false, true, false, false } },   // 3 1-stage counter
+    { CounterFunction::Counter, 227, 227, true, CounterFunction::Own, { 2, 2, true, true, false, false, false } },    // 4 2-stage counter
+    { CounterFunction::Counter, 226, 228, false, CounterFunction::NameOnly, { 0, 0, true, false, false, true, false } }, // 5 total counter
+    { CounterFunction::Counter, 226, 229, false, CounterFunction::NameOnly, { 0, 0, false, false, false, false, true } }, // 6 batch counter
+    { CounterFunction::Dual, 230, 0, false, CounterFunction::SameAsA, { 4, 0, true, true, false, false, false } },     // 7 dual counter
+    { CounterFunction::Tacho, 231, 0, false, CounterFunction::SameAsA, { 2, 2, true, true, false, false, false } },    // 8 tachometer
+};
+
+// What a start has read of the counter registers 0x6A0.. and the common lines.
+struct CounterReads {
+    int input;
+    int output;
+    int speed;
+    QString outputTime1;
+    QString outputTime2;
+    QString common; // signal width, decimal point, prescale, NPN/PNP, KP level
+    QString tacho1; // decimal point and prescale
+    QString tacho2; // NPN/PNP and KP level
+};
+
+// Box A's lines of a counter (and box B's own in `textB`); 0 or the
+// failed start's result.
+std::int16_t counterLines(const CounterFunction& f, const CounterReads& c, QString& textA, QString& textB)
+{
+    const QString in = inputText(c.input);
+    const QString out = outputText(c.output);
+    const QString spd = speedText(c.speed, false);
+    if (in.isEmpty() || out.isEmpty() || spd.isEmpty())
+        return fFailStart(kErrData);
+    QString fa = fInfoLine(306, LoadResString(f.titleA));
+    QString fb;
+    if (f.titleB != 0)
+        fb = fInfoLine(306, LoadResString(f.titleB));
+    fa += fInfoLine(312, in);
+    fb += fInfoLine(312, in);
+    fa += fInfoLine(309, out);
+    fb += fInfoLine(309, out);
+    if (f.twoStageTimes) {
+        if (c.output <= 8) {
+            if (c.outputTime1.isEmpty())
+                return fFailStart(kErrData);
+            fa += fInfoLine(335, c.outputTime1);
+            if (c.output >= 2) {
+                if (c.outputTime2.isEmpty())
+                    return fFailStart(kErrData);
+                fb += fInfoLine(336, c.outputTime2);
+            }
+        }
+    } else if (c.output >= 2 && c.output <= 8) {
+        if (c.outputTime1.isEmpty())
+            return fFailStart(kErrData);
+        fa += fInfoLine(311, c.outputTime1);
+    }
+    fa += fInfoLine(314, spd);
+    fb += fInfoLine(314, spd);
+    textA = fa + c.common;
+    textB = fb + c.common;
+    return 0;
+}
+
+std::int16_t dualLines(const CounterFunction& f, const CounterReads& c, QString& textA)
+{
+    Registers r;
+    if (fMonitorRead(nDeviceID, 0x6BC, 1, r) != kErrOk)
+        return kStartFailed;
+    const QString op = addSubText(fLowByte(r[0]));
+    const QString out = outputText(c.output);
+    const QString spd = speedText(c.speed, false);
+    if (op.isEmpty() || out.isEmpty() || spd.isEmpty())
+        return fFailStart(kErrData);
+    QString fn = fInfoLine(312, op) + fInfoLine(309, out) + fInfoLine(314, spd);
+    if (c.output >= 2 && c.output <= 8) {
+        if (c.outputTime1.isEmpty())
+            return fFailStart(kErrData);
+        fn += fInfoLine(311, c.outputTime1);
+    }
+    textA = fInfoLine(306, LoadResString(f.titleA)) + fn + c.common;
+    return 0;
+}
+
+// The tachometer's lines; `code` becomes its output code.
+std::int16_t tachoLines(const CounterFunction& f, const CounterReads& c, QString& textA, int& code)
+{
+    Registers r;
+    if (fMonitorRead(nDeviceID, 0x6BE, 4, r) != kErrOk)
+        return kStartFailed;
+    code = fLowByte(r[0]);
+    const QString out = tachoOutputText(code);
+    const QString avg = averagingText(fLowByte(r[1]));
+    const QString spd = speedText(c.speed, true);
+    if (out.isEmpty() || avg.isEmpty() || spd.isEmpty())
+        return fFailStart(kErrData);
+    // The tachometer shows no input signal width.
+    textA = fInfoLine(306, LoadResString(f.titleA)) + fInfoLine(309, out) + fInfoLine(314, spd) + c.tacho1
+        + fInfoLine(318, avg) + fInfoLine(333, fTachoTimeText_J4(r[2])) + fInfoLine(319, fTachoTimeText_J4(r[3]))
+        + c.tacho2;
+    return 0;
+}
 
 // The decimal-point lamps of a row for a number of decimal places.
 void setDotLamps(LcdRecord& r, LcdRow row, int dotAdj) { fSetRowLamps(r, row, fDecimalPointLamps_J4(dotAdj)); }
@@ -111,9 +220,8 @@ std::int16_t fMonitorStart_J4(MonitorInfo& info)
     const int output = fLowByte(r[1]);
     const int speed = fLowByte(r[2]);
     const int dotAdj = fLowByte(r[3]);
+    CounterReads c { input, output, speed, fOutputTimeText_J4(r[10], r[11]), fOutputTimeText_J4(r[12], r[13]), {}, {}, {} };
     const QString prescale = fPrescaleText_J4(r[4], r[5]);
-    const QString outputTime1 = fOutputTimeText_J4(r[10], r[11]);
-    const QString outputTime2 = fOutputTimeText_J4(r[12], r[13]);
 
     // The common lines; the tachometer takes them in two parts of its own.
     const QString dot = dotText(dotAdj);
@@ -121,86 +229,30 @@ std::int16_t fMonitorStart_J4(MonitorInfo& info)
     if (dot.isEmpty() || kp.isEmpty())
         return fFailStart(kErrData);
     nDotAdj_Dev_J4 = static_cast<std::uint8_t>(dotAdj);
-    const QString tacho1 = fInfoLine(313, dot) + fInfoLine(315, prescale);
-    const QString tacho2 = fInfoLine(317, npn == 0 ? QStringLiteral("NPN") : QStringLiteral("PNP")) + fInfoLine(325, kp);
-    const QString common = fInfoLine(316, width == 0 ? QStringLiteral("20 ms") : QStringLiteral("1 ms")) + tacho1 + tacho2;
+    c.tacho1 = fInfoLine(313, dot) + fInfoLine(315, prescale);
+    c.tacho2 = fInfoLine(317, npn == 0 ? QStringLiteral("NPN") : QStringLiteral("PNP")) + fInfoLine(325, kp);
+    c.common = fInfoLine(316, width == 0 ? QStringLiteral("20 ms") : QStringLiteral("1 ms")) + c.tacho1 + c.tacho2;
 
-    const QString type = fInfoTypeLine();
-    QString textA;
+    const CounterFunction& f = kFunctions[function - 3];
+    QString textA, ownB;
     int code = output;
-    if (function <= 6) {
-        const QString in = inputText(input);
-        const QString out = outputText(output);
-        const QString spd = speedText(speed, false);
-        if (in.isEmpty() || out.isEmpty() || spd.isEmpty())
-            return fFailStart(kErrData);
-        QString fa = fInfoLine(306, LoadResString(function == 4 ? 227 : 226));
-        QString fb;
-        if (function != 3)
-            fb = fInfoLine(306, LoadResString(function == 4 ? 227 : function == 5 ? 228 : 229));
-        fa += fInfoLine(312, in);
-        fb += fInfoLine(312, in);
-        fa += fInfoLine(309, out);
-        fb += fInfoLine(309, out);
-        if (function == 4) {
-            if (output <= 8) {
-                if (outputTime1.isEmpty())
-                    return fFailStart(kErrData);
-                fa += fInfoLine(335, outputTime1);
-                if (output >= 2) {
-                    if (outputTime2.isEmpty())
-                        return fFailStart(kErrData);
-                    fb += fInfoLine(336, outputTime2);
-                }
-            }
-        } else if (output >= 2 && output <= 8) {
-            if (outputTime1.isEmpty())
-                return fFailStart(kErrData);
-            fa += fInfoLine(311, outputTime1);
-        }
-        fa += fInfoLine(314, spd);
-        fb += fInfoLine(314, spd);
-        textA = fa + common;
-        switch (function) {
-        case 3: info.txtInformation_B = QString(); break;
-        case 4: info.txtInformation_B = type + fb + common; break;
-        default:
-            // The total and the batch counter name their second value and
-            // nothing more.
-            info.txtInformation_B = type + LoadResString(306) + QStringLiteral(" : ")
-                + LoadResString(function == 5 ? 228 : 229);
-            break;
-        }
-    } else if (function == 7) {
-        if (fMonitorRead(nDeviceID, 0x6BC, 1, r) != kErrOk)
-            return kStartFailed;
-        const QString op = addSubText(fLowByte(r[0]));
-        const QString out = outputText(output);
-        const QString spd = speedText(speed, false);
-        if (op.isEmpty() || out.isEmpty() || spd.isEmpty())
-            return fFailStart(kErrData);
-        QString fn = fInfoLine(312, op) + fInfoLine(309, out) + fInfoLine(314, spd);
-        if (output >= 2 && output <= 8) {
-            if (outputTime1.isEmpty())
-                return fFailStart(kErrData);
-            fn += fInfoLine(311, outputTime1);
-        }
-        textA = fInfoLine(306, LoadResString(230)) + fn + common;
-        info.txtInformation_B = type + textA;
-    } else {
-        if (fMonitorRead(nDeviceID, 0x6BE, 4, r) != kErrOk)
-            return kStartFailed;
-        code = fLowByte(r[0]);
-        const QString out = tachoOutputText(code);
-        const QString avg = averagingText(fLowByte(r[1]));
-        const QString spd = speedText(speed, true);
-        if (out.isEmpty() || avg.isEmpty() || spd.isEmpty())
-            return fFailStart(kErrData);
-        // The tachometer shows no input signal width.
-        textA = fInfoLine(306, LoadResString(231)) + fInfoLine(309, out) + fInfoLine(314, spd) + tacho1
-            + fInfoLine(318, avg) + fInfoLine(333, fTachoTimeText_J4(r[2])) + fInfoLine(319, fTachoTimeText_J4(r[3]))
-            + tacho2;
-        info.txtInformation_B = type + textA;
+    std::int16_t result = 0;
+    switch (f.body) {
+    case CounterFunction::Counter: result = counterLines(f, c, textA, ownB); break;
+    case CounterFunction::Dual: result = dualLines(f, c, textA); break;
+    case CounterFunction::Tacho: result = tachoLines(f, c, textA, code); break;
+    }
+    if (result != 0)
+        return result;
+    const QString type = fInfoTypeLine();
+    switch (f.boxB) {
+    case CounterFunction::Empty: info.txtInformation_B = QString(); break;
+    case CounterFunction::Own: info.txtInformation_B = type + ownB; break;
+    // The total and the batch counter name their second value and nothing more.
+    case CounterFunction::NameOnly:
+        info.txtInformation_B = type + LoadResString(306) + QStringLiteral(" : ") + LoadResString(f.titleB);
+        break;
+    case CounterFunction::SameAsA: info.txtInformation_B = type + textA; break;
     }
     info.txtInformation_A = type + textA;
     fInitLcd_J4(static_cast<std::int16_t>(function), static_cast<std::int16_t>(dotAdj), static_cast<std::int16_t>(code));
@@ -226,7 +278,7 @@ void fInitLcd_J4(std::int16_t function, std::int16_t dotAdj, std::int16_t code)
     fSetRowLamps(b, LcdRow::Lower, {});
     if (function < 3 || function > 8)
         return;
-    const PanelB& p = kPanelB[function - 3];
+    const PanelB& p = kFunctions[function - 3].panel;
     b.nGroup = p.group;
     b.nRangeMode = p.rangeMode;
     if (p.upperPoint)

@@ -11,8 +11,54 @@
 
 namespace varn {
 
+namespace {
+
+// A family of instruments as the monitor runs it: its start and its poll.
+struct MonitorFamily {
+    std::int16_t (*start)(MonitorInfo& info);
+    PollRoutine poll;
+};
+
+std::int16_t pollTimer_J2(std::int32_t station) { return fDisplay_J2(station, nTimerDir_Dev_J2); }
+
+constexpr MonitorFamily kThirdSeries { &fMonitorStart_J8, &fDisplay_J8 };
+constexpr MonitorFamily kTimerSeries { &fMonitorStart_J2, &pollTimer_J2 };
+constexpr MonitorFamily kCounterSeries { &fMonitorStart_J4, &fDisplay_J4 };
+
+PollRoutine g_poll = nullptr;
+
+// The family that runs an instrument of `type`: the combined instrument's
+// function register (0x432) chooses the timer or the counter series (a
+// function outside 0..8 fails with 23). nullptr when the start has failed
+// (its message shown).
+const MonitorFamily* familyOf(std::int32_t type)
+{
+    switch (type) {
+    case kTypeThirdSeries: return &kThirdSeries;
+    case kTypeTimerSeries: return &kTimerSeries;
+    case kTypeCounterSeries: return &kCounterSeries;
+    case kTypeCombined: {
+        Registers r;
+        if (fMonitorRead(nDeviceID, 0x432, 1, r) != kErrOk)
+            return nullptr;
+        nFunction_Dev = fLowByte(r[0]);
+        if (nFunction_Dev <= 2)
+            return &kTimerSeries;
+        if (nFunction_Dev <= 8)
+            return &kCounterSeries;
+        // No family polls such a function; a run that never polls is no run.
+        fFailStart(kErrData);
+        return nullptr;
+    }
+    default: fFailStart(kErrMachineType); return nullptr;
+    }
+}
+
+} // namespace
+
 std::int16_t fMonitorStart(MonitorInfo& info)
 {
+    g_poll = nullptr;
     if (nDeviceID < 0 || nDeviceID > 255) {
         StatusBar1().setText(kPanelProgress, platform::LoadResString(255));
         fShowErrMsg(kErrDeviceId);
@@ -37,29 +83,13 @@ std::int16_t fMonitorStart(MonitorInfo& info)
 
     // The instrument chooses the family by itself; the settings being edited
     // do not matter here.
-    std::int16_t result = 0;
-    switch (nDeviceSeries) {
-    case kTypeThirdSeries: result = fMonitorStart_J8(info); break;
-    case kTypeTimerSeries: result = fMonitorStart_J2(info); break;
-    case kTypeCounterSeries: result = fMonitorStart_J4(info); break;
-    case kTypeCombined: result = fMonitorStart_J6(info); break;
-    default: return fFailStart(kErrMachineType);
-    }
-    return result == 0 ? 0 : kStartFailed;
+    const MonitorFamily* family = familyOf(nDeviceSeries);
+    if (!family || family->start(info) != 0)
+        return kStartFailed;
+    g_poll = family->poll;
+    return 0;
 }
 
-std::int16_t fMonitorStart_J6(MonitorInfo& info)
-{
-    Registers r;
-    if (fMonitorRead(nDeviceID, 0x432, 1, r) != kErrOk)
-        return kStartFailed;
-    nFunction_Dev = fLowByte(r[0]);
-    if (nFunction_Dev <= 2)
-        return fMonitorStart_J2(info);
-    if (nFunction_Dev <= 8)
-        return fMonitorStart_J4(info);
-    // No family polls such a function; a run that never polls is no run.
-    return fFailStart(kErrData);
-}
+PollRoutine fMonitorPoll() { return g_poll; }
 
 } // namespace varn

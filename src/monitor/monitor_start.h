@@ -1,20 +1,24 @@
 #pragma once
 // The start of a monitoring run: the station check, the port, the
-// instrument's identity, and its own type choosing the family whose start
-// sets the run up.
+// instrument's identity, and its own type choosing, once for the run, the
+// family whose start sets the run up and whose poll the window's clock
+// runs.
 #include "monitor/monitor_state.h"
 
 #include <cstdint>
 
 namespace varn {
 
+// A family's poll of the instrument at a station: 0, or the code of a read
+// that failed (the last drawing stays).
+using PollRoutine = std::int16_t (*)(std::int32_t station);
+
 // 0 when the family's start has set the run up; otherwise 1, or the port
 // opening's code 1 or 2. A failed start leaves the port closed (the
 // identity and type checks included), so the next Start opens it afresh.
 std::int16_t fMonitorStart(MonitorInfo& info);
 
-// The combined instrument: its function register (0x432) chooses the timer
-// or the counter series' start; a function outside 0..8 fails with 23.
-std::int16_t fMonitorStart_J6(MonitorInfo& info);
+// The poll the last successful start chose; nullptr before one.
+PollRoutine fMonitorPoll();
 
 } // namespace varn

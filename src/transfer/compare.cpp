@@ -10,8 +10,9 @@
 #include "base/identity.h"
 #include "base/shared_state.h"
 #include "link/link.h"
-#include "transfer/encoder_inputs.h"
-#include "transfer/images.h"
+#include "device/configurations_j8.h"
+#include "device/encoder_input_j8.h"
+#include "editor_common/settings_family.h"
 #include "transfer/transfer.h"
 #include "transfer/transfer_link.h"
 
@@ -84,17 +85,17 @@ std::int16_t guarded(std::int32_t& diff, const std::function<std::int16_t(std::i
 
 } // namespace
 
-std::int16_t fCompare_J2(std::int32_t& firstDifference)
+std::int16_t fCompare_J2(const EncoderInput_J2& in, std::int32_t& firstDifference)
 {
-    return guarded(firstDifference, [](std::int32_t& diff) -> std::int16_t {
-        const EncoderInput_J2 in = fEncoderInput_J2();
+    return guarded(firstDifference, [&in](std::int32_t& diff) -> std::int16_t {
         diff = 0x432;
         nFunction_Dev = static_cast<std::uint8_t>(deviceByte(0x432));
         if (nFunction_Dev != in.nFuncMode)
             return 0;
-        if (fCompile_J2(in, fImage_J2()) != 0)
+        DeviceImage_J2 image;
+        if (fCompile_J2(in, image) != 0)
             return kErrData;
-        const DeviceImageBlock& b = fImage_J2().nImage_J2;
+        const DeviceImageBlock& b = image.nImage_J2;
         bool same = true;
         switch (in.nFuncMode) {
         case 0:
@@ -120,18 +121,18 @@ std::int16_t fCompare_J2(std::int32_t& firstDifference)
     });
 }
 
-std::int16_t fCompare_J4(std::int32_t& firstDifference)
+std::int16_t fCompare_J4(const EncoderInput_J4& in, std::int32_t& firstDifference)
 {
-    return guarded(firstDifference, [](std::int32_t& diff) -> std::int16_t {
-        const EncoderInput_J4 in = fEncoderInput_J4();
+    return guarded(firstDifference, [&in](std::int32_t& diff) -> std::int16_t {
         diff = 0x432;
         nFunction_Dev = static_cast<std::uint8_t>(deviceByte(0x432));
         if (nFunction_Dev != in.nFuncMode)
             return 0;
-        if (fCompile_J4(in, fImage_J4()) != 0)
+        DeviceImage_J4 image;
+        if (fCompile_J4(in, image) != 0)
             return kErrData;
-        const DeviceImageBlock& common = fImage_J4().nImageCommon_J4;
-        const DeviceImageBlock& b = fImage_J4().nImageCounter_J4;
+        const DeviceImageBlock& common = image.nImageCommon_J4;
+        const DeviceImageBlock& b = image.nImageCounter_J4;
         if (!sameBytes(0x432, 0x439, common, diff) || !sameBytes(0x6A6, 0x6A6, b, diff)
             || !sameBytes(0x6A4, 0x6A4, b, diff) || !sameBytes(0x6A8, 0x6AB, b, diff))
             return 0;
@@ -164,64 +165,36 @@ std::int16_t fCompare_J4(std::int32_t& firstDifference)
     });
 }
 
-std::int16_t fCompare_J8(std::int32_t& firstDifference)
+std::int16_t fCompare_J8(const EncoderInput_J8& in, std::int32_t& firstDifference)
 {
-    return guarded(firstDifference, [](std::int32_t& diff) -> std::int16_t {
-        const EncoderInput_J8 in = fEncoderInput_J8();
-        DeviceImage_J8& image = fImage_J8();
-        const auto encode = [&](std::initializer_list<BlockEncoder_J8> encoders) {
-            for (BlockEncoder_J8 e : encoders)
-                if (fRunBlockEncoder_J8(e, in, image) != 0)
-                    return false;
-            return true;
-        };
-        diff = 0x606;
-        nFunction_Dev = static_cast<std::uint8_t>(deviceByte(0x606));
-        if (nFunction_Dev != in.nFuncGroup_J8)
-            return 0;
-        if (in.nFuncGroup_J8 == 0) {
-            if (!encode({ BlockEncoder_J8::TimerA }))
-                return kErrData;
-            if (!sameBlock(image.nImageTimer_J8, diff))
-                return 0;
-            diff = 0x610;
-            nChannelBKind_Dev_J8 = static_cast<std::uint8_t>(deviceByte(0x610));
-            if (nChannelBKind_Dev_J8 != in.nChannelBKind_J8)
-                return 0;
-            if (in.nChannelBKind_J8 == 0) {
-                if (!encode({ BlockEncoder_J8::CounterB }))
-                    return kErrData;
-                if (!sameBlock(image.nImageCounter_J8, diff))
+    return guarded(firstDifference, [&in](std::int32_t& diff) -> std::int16_t {
+        const int configuration = fConfiguration_J8(in);
+        if (configuration < 0)
+            return kErrData;
+        DeviceImage_J8 image;
+        // The configuration's row: its registers, encoders and blocks in order.
+        for (const CompareJ8& step : fConfigurations_J8()[static_cast<std::size_t>(configuration)].compare) {
+            switch (step.kind) {
+            case CompareJ8::Register: {
+                diff = step.address;
+                const auto device = static_cast<std::uint8_t>(deviceByte(step.address));
+                // The instrument's configuration bytes as read.
+                if (step.address == 0x606)
+                    nFunction_Dev = device;
+                else if (step.address == 0x610)
+                    nChannelBKind_Dev_J8 = device;
+                else if (step.address == 0x630)
+                    nDualFunc_Dev_J8 = device;
+                if (device != step.value)
                     return 0;
-            } else {
-                if (!encode({ BlockEncoder_J8::TachoB }))
-                    return kErrData;
-                if (!sameBlock(image.nImageTacho_J8, diff) || !sameBlock(image.nImageTachoCounter_J8, diff))
-                    return 0;
+                break;
             }
-        } else {
-            diff = 0x630;
-            nDualFunc_Dev_J8 = static_cast<std::uint8_t>(deviceByte(0x630));
-            if (nDualFunc_Dev_J8 != in.nDualFunc_J8)
-                return 0;
-            switch (in.nDualFunc_J8) {
-            case 0:
-                if (!encode({ BlockEncoder_J8::DualTimer }))
+            case CompareJ8::Encode:
+                if (fRunBlockEncoder_J8(step.encoder, in, image) != 0)
                     return kErrData;
-                if (!sameBlock(image.nImageDualTimer_J8, diff))
-                    return 0;
                 break;
-            case 1:
-                if (!encode({ BlockEncoder_J8::DualCounter1, BlockEncoder_J8::DualCounter2 }))
-                    return kErrData;
-                if (!sameBlock(image.nImageDualCounter_J8, diff) || !sameBlock(image.nImageCounter_J8, diff))
-                    return 0;
-                break;
-            default:
-                if (!encode({ BlockEncoder_J8::DualTachoA, BlockEncoder_J8::DualTachoB }))
-                    return kErrData;
-                if (!sameBlock(image.nImageDualTacho_J8, diff) || !sameBlock(image.nImageTacho_J8, diff)
-                    || !sameBlock(image.nImageTachoCounter_J8, diff))
+            case CompareJ8::Block:
+                if (!sameBlock(fBlock_J8(image, step.block), diff))
                     return 0;
                 break;
             }
@@ -256,12 +229,17 @@ std::int16_t fCompare()
         case InstrumentCheck::OtherType: return fail(kErrMachineType);
         }
 
+        // One snapshot of the settings for the whole compare.
+        const FamilySettings settings = fSettingsSnapshot(instrumentType);
+        const auto* j8 = std::get_if<SettingsJ8>(&settings);
+        const auto* j2j4 = std::get_if<SettingsJ2J4>(&settings);
+        const SettingsJ2J4 tc = j2j4 ? *j2j4 : SettingsJ2J4 {};
         std::int32_t diff = 0;
         std::int16_t r = 0;
         switch (instrumentType) {
-        case kTypeThirdSeries: r = fCompare_J8(diff); break;
-        case kTypeTimerSeries: r = fCompare_J2(diff); break;
-        case kTypeCounterSeries: r = fCompare_J4(diff); break;
+        case kTypeThirdSeries: r = fCompare_J8(fEncoderInput_J8(j8 ? *j8 : SettingsJ8 {}), diff); break;
+        case kTypeTimerSeries: r = fCompare_J2(tc.timer, diff); break;
+        case kTypeCounterSeries: r = fCompare_J4(tc.counter, diff); break;
         default: {
             // The combined instrument: its function number chooses the set.
             diff = 0x432;
@@ -269,9 +247,9 @@ std::int16_t fCompare()
             if (fReadOne(0x432, reply) != 0)
                 return fail(kErrCompare);
             nFunction_Dev = static_cast<std::uint8_t>(fLowByte(reply));
-            const std::int16_t function = fEncoderInput_J4().nFuncMode;
+            const std::int16_t function = tc.counter.nFuncMode;
             if (nFunction_Dev == function)
-                r = function <= 2 ? fCompare_J2(diff) : fCompare_J4(diff);
+                r = function <= 2 ? fCompare_J2(tc.timer, diff) : fCompare_J4(tc.counter, diff);
             break;
         }
         }

@@ -9,8 +9,9 @@
 #include "base/identity.h"
 #include "base/shared_state.h"
 #include "link/link.h"
-#include "transfer/encoder_inputs.h"
-#include "transfer/images.h"
+#include "device/encoder_input_j8.h"
+#include "device/configurations_j8.h"
+#include "editor_common/settings_family.h"
 #include "transfer/transfer.h"
 #include "transfer/transfer_link.h"
 
@@ -24,9 +25,6 @@ namespace {
 constexpr int kRegStart = 0x4E0; // := 0 before the data
 constexpr int kRegEnd = 0x500;   // := 1 after it
 constexpr int kRegKeyProtect = 0x4FE;
-constexpr int kRegGroup = 0x606;
-constexpr int kRegChannelBKind = 0x610;
-constexpr int kRegDualFunc = 0x630;
 constexpr int kRegSysFlags = 0x6F4; // six bytes
 
 std::int16_t writeWords(const DeviceImageBlock& block)
@@ -37,77 +35,49 @@ std::int16_t writeWords(const DeviceImageBlock& block)
     return 0;
 }
 
+// 0x49A := signal width, 0x54E := NPN/PNP, 0x696 := power saving; 0 or 1.
+std::int16_t writeCommonFlags(const EncoderInput_J8& in)
+{
+    for (const auto& [address, value] :
+        { std::pair { 0x49A, in.nSGWidth_J8 }, std::pair { 0x54E, in.nInputMethod_J8 }, std::pair { 0x696, in.nPowerSaving_J8 } })
+        if (fWriteOne(address, value) != 0)
+            return 1;
+    return 0;
+}
+
+// The data of a download as its configuration's row lists it, to station
+// nDeviceID: 0 or the code of the first failed write.
+std::int16_t writeData(const std::vector<WriteJ8>& writes, const EncoderInput_J8& in, const DeviceImage_J8& image)
+{
+    for (const WriteJ8& w : writes) {
+        std::int16_t r = 0;
+        switch (w.kind) {
+        case WriteJ8::Register: r = fWriteOne(w.address, w.value); break;
+        case WriteJ8::Words: r = writeWords(fBlock_J8(image, w.block)); break;
+        case WriteJ8::SignalWidth: r = fWriteOne(0x49A, in.nSGWidth_J8); break;
+        case WriteJ8::Common: r = writeCommonFlags(in); break;
+        case WriteJ8::Progress: fProgressStep(); break;
+        }
+        if (r != 0)
+            return r;
+    }
+    return 0;
+}
+
 std::uint8_t nibble(int v) { return static_cast<std::uint8_t>(v & 0x0F); }
 std::uint8_t byteOf(int high, int low) { return static_cast<std::uint8_t>(nibble(high) << 4 | nibble(low)); }
 std::uint8_t withHigh(std::uint8_t b, int high) { return byteOf(high, b & 0x0F); }
 std::uint8_t withLow(std::uint8_t b, int low) { return byteOf(b >> 4, low); }
 
-// What the routines differ in.
-struct Routine {
-    int group;                           // nDownloadGroup of its encoders
-    std::vector<ValueCheck_J8> checks;   // in order, each only when the one before passed
-    std::int16_t (*writeData)(const EncoderInput_J8&);
-    int sysFlagPart;
-    bool stepAfterEnd;   // a bar step after 0x500 := 1
-    bool closesThePort;  // channel A closes the port itself at the end
-};
-
-std::int16_t dataA(const EncoderInput_J8& in)
-{
-    if (const std::int16_t r = fWriteTimerBlock_J8())
-        return r;
-    fProgressStep();
-    return fWriteCommonFlags_J8(in);
-}
-
-std::int16_t dataB(const EncoderInput_J8& in)
-{
-    if (const std::int16_t r = fWriteChannelB_J8(0, in.nChannelBKind_J8))
-        return r;
-    fProgressStep();
-    return fWriteCommonFlags_J8(in);
-}
-
-std::int16_t dataAll(const EncoderInput_J8& in)
-{
-    if (const std::int16_t r = fWriteTimerBlock_J8())
-        return r;
-    fProgressStep();
-    if (const std::int16_t r = fWriteChannelB_J8(0, in.nChannelBKind_J8))
-        return r;
-    return fWriteCommonFlags_J8(in);
-}
-
-std::int16_t dataDualTimer(const EncoderInput_J8& in)
-{
-    if (const std::int16_t r = fWriteDualTimerBlock_J8())
-        return r;
-    if (const std::int16_t r = fWriteCommonFlags_J8(in))
-        return r;
-    fProgressStep();
-    return 0;
-}
-
-std::int16_t dataDualCounter(const EncoderInput_J8& in)
-{
-    if (const std::int16_t r = fWriteDualCounterBlock_J8())
-        return r;
-    fProgressStep();
-    return fWriteCommonFlags_J8(in);
-}
-
-std::int16_t dataDualTacho(const EncoderInput_J8& in)
-{
-    if (const std::int16_t r = fWriteDualTachoBlock_J8(in))
-        return r;
-    fProgressStep();
-    return fWriteCommonFlags_J8(in);
-}
-
-std::int16_t download(const Routine& r)
+// A download of nDownloadGroup `group` (0 the whole configuration, 1
+// channel A, 2 channel B) of the configuration the settings select.
+std::int16_t download(int group)
 {
     try {
-        const EncoderInput_J8 in = fEncoderInput_J8();
+        // One snapshot of the settings for the checks, the encoding and the
+        // writes alike.
+        const SettingsJ8 settings = fSettingsOf<SettingsJ8>(kTypeThirdSeries);
+        const EncoderInput_J8 in = fEncoderInput_J8(settings);
         // Station 0 is every instrument at once, which never answers: the
         // identity check could not be made. Channels A and B come without
         // the starters' station check.
@@ -115,22 +85,25 @@ std::int16_t download(const Routine& r)
             fShowErrMsg(kErrDeviceId);
             return 1;
         }
+        const int configuration = fConfiguration_J8(settings);
+        const DownloadPartJ8* d = fDownloadOf_J8(configuration, group);
         // Channels A and B exist only beside each other (function group 0);
         // elsewhere the configuration in force would be switched with the
         // values of a hidden panel.
-        if (r.group != 0 && in.nFuncGroup_J8 != 0) {
-            fShowErrMsg(kErrDownload);
+        if (!d) {
+            fShowErrMsg(group != 0 ? kErrDownload : kErrData);
             return 1;
         }
-        for (ValueCheck_J8 check : r.checks) {
-            nErrCode = fValueCheck_J8(check);
+        for (const auto check : d->checks) {
+            nErrCode = check(settings);
             if (nErrCode != 0) {
                 fShowErrMsg(nErrCode);
                 return 1;
             }
         }
         // Nothing partly encoded ever reaches the instrument.
-        if (fCompileDownload_J8(in, r.group, fImage_J8()) != 0) {
+        DeviceImage_J8 image;
+        if (fCompileDownload_J8(in, group, image) != 0) {
             fShowErrMsg(kErrData);
             return 1;
         }
@@ -153,13 +126,13 @@ std::int16_t download(const Routine& r)
 
         if (fWriteOne(kRegStart, 0) != 0)
             return 1;
-        if (r.writeData(in) != 0)
+        if (writeData(d->writes, in, image) != 0)
             return 1;
-        if (fWriteSysFlag_J8(in, static_cast<std::int16_t>(r.sysFlagPart)) != 0)
+        if (fWriteSysFlag_J8(in, static_cast<std::int16_t>(group)) != 0)
             return 1;
         if (fWriteOne(kRegEnd, 1) != 0)
             return 1;
-        if (r.stepAfterEnd)
+        if (d->stepAfterEnd)
             fProgressStep();
         fProgressStartTimer();
         fPause(4000); // 8 s
@@ -167,7 +140,8 @@ std::int16_t download(const Routine& r)
         fPause(2000); // 4 s
         if (fWriteOne(kRegKeyProtect, nKeyProtect) != 0)
             return 1;
-        if (r.closesThePort)
+        // Channel A closes the port itself at the end.
+        if (group == 1)
             fCommClose();
         return 0;
     } catch (const std::exception&) {
@@ -177,70 +151,6 @@ std::int16_t download(const Routine& r)
 }
 
 } // namespace
-
-std::int16_t fWriteTimerBlock_J8()
-{
-    if (const std::int16_t r = fWriteOne(kRegGroup, 0))
-        return r;
-    return writeWords(fImage_J8().nImageTimer_J8);
-}
-
-std::int16_t fWriteChannelB_J8(std::uint8_t group, std::int16_t kind)
-{
-    if (const std::int16_t r = fWriteOne(kRegGroup, group))
-        return r;
-    const DeviceImage_J8& image = fImage_J8();
-    if (kind == 0) {
-        if (const std::int16_t r = fWriteOne(kRegChannelBKind, 0))
-            return r;
-        return writeWords(image.nImageCounter_J8);
-    }
-    if (const std::int16_t r = fWriteOne(kRegChannelBKind, 1))
-        return r;
-    if (const std::int16_t r = writeWords(image.nImageTacho_J8))
-        return r;
-    return writeWords(image.nImageTachoCounter_J8);
-}
-
-std::int16_t fWriteDualTimerBlock_J8()
-{
-    if (const std::int16_t r = fWriteOne(kRegGroup, 1))
-        return r;
-    return writeWords(fImage_J8().nImageDualTimer_J8);
-}
-
-std::int16_t fWriteDualCounterBlock_J8()
-{
-    const DeviceImage_J8& image = fImage_J8();
-    for (const auto& [address, value] : { std::pair { kRegGroup, 1 }, std::pair { kRegDualFunc, 1 } })
-        if (const std::int16_t r = fWriteOne(address, value))
-            return r;
-    if (const std::int16_t r = writeWords(image.nImageDualCounter_J8))
-        return r;
-    if (const std::int16_t r = fWriteOne(kRegChannelBKind, 0))
-        return r;
-    return writeWords(image.nImageCounter_J8);
-}
-
-std::int16_t fWriteDualTachoBlock_J8(const EncoderInput_J8& in)
-{
-    if (const std::int16_t r = fWriteOne(kRegDualFunc, 2))
-        return r;
-    if (const std::int16_t r = writeWords(fImage_J8().nImageDualTacho_J8))
-        return r;
-    if (const std::int16_t r = fWriteChannelB_J8(1, 1))
-        return r;
-    return fWriteOne(0x49A, in.nSGWidth_J8);
-}
-
-std::int16_t fWriteCommonFlags_J8(const EncoderInput_J8& in)
-{
-    for (const auto& [address, value] :
-        { std::pair { 0x49A, in.nSGWidth_J8 }, std::pair { 0x54E, in.nInputMethod_J8 }, std::pair { 0x696, in.nPowerSaving_J8 } })
-        if (fWriteOne(address, value) != 0)
-            return 1;
-    return 0;
-}
 
 std::optional<std::array<std::uint8_t, 6>> fSysFlags_J8(const EncoderInput_J8& in, int part,
     const std::array<std::uint8_t, 6>& read)
@@ -314,34 +224,10 @@ std::int16_t fWriteSysFlag_J8(const EncoderInput_J8& in, std::int16_t part)
     return 0;
 }
 
-std::int16_t fDownload_J8_A()
-{
-    return download({ 1, { ValueCheck_J8::TimerA }, &dataA, 1, false, true });
-}
+std::int16_t fDownload_J8_All() { return download(0); }
 
-std::int16_t fDownload_J8_B()
-{
-    return download({ 2, { ValueCheck_J8::ChannelB }, &dataB, 2, false, false });
-}
+std::int16_t fDownload_J8_A() { return download(1); }
 
-std::int16_t fDownload_J8_All()
-{
-    return download({ 0, { ValueCheck_J8::TimerA, ValueCheck_J8::ChannelB }, &dataAll, 0, true, false });
-}
-
-std::int16_t fDownload_J8_DualTimer()
-{
-    return download({ 0, { ValueCheck_J8::DualTimer }, &dataDualTimer, 0, false, false });
-}
-
-std::int16_t fDownload_J8_DualCounter()
-{
-    return download({ 0, { ValueCheck_J8::DualCounter }, &dataDualCounter, 0, false, false });
-}
-
-std::int16_t fDownload_J8_DualTacho()
-{
-    return download({ 0, { ValueCheck_J8::DualTacho }, &dataDualTacho, 0, false, false });
-}
+std::int16_t fDownload_J8_B() { return download(2); }
 
 } // namespace varn

@@ -1,6 +1,6 @@
 #pragma once
-// The writers of the third-series downloads and the system flags.
-#include "transfer/encoders_third_series.h"
+// The system flags of the third-series downloads.
+#include "device/encoders_third_series.h"
 
 #include <array>
 #include <cstdint>
@@ -8,15 +8,6 @@
 
 namespace varn {
 
-// The block writers, to station nDeviceID, from the image the download has
-// just encoded. Each returns 0 or the code of the first failed write.
-std::int16_t fWriteTimerBlock_J8();                                 // 0x606 := 0, timer words
-std::int16_t fWriteChannelB_J8(std::uint8_t group, std::int16_t kind); // 0x606, 0x610, counter or tachometer words
-std::int16_t fWriteDualTimerBlock_J8();                             // 0x606 := 1, dual-timer words
-std::int16_t fWriteDualCounterBlock_J8();  // 0x606 := 1, 0x630 := 1, pair words, 0x610 := 0, counter words
-std::int16_t fWriteDualTachoBlock_J8(const EncoderInput_J8& in); // 0x630 := 2, its words, channel B, 0x49A
-// 0x49A := signal width, 0x54E := NPN/PNP, 0x696 := power saving; 0 or 1.
-std::int16_t fWriteCommonFlags_J8(const EncoderInput_J8& in);
 // Reads the six system-flag bytes 0x6F4..0x6F9, replaces the nibbles of the
 // part being downloaded (0 both channels, 1 channel A, 2 channel B) and
 // writes 0x6F4, 0x6F6, 0x6F8. 0, the code of a failed exchange, or 1 for a

@@ -6,8 +6,8 @@
 #include "base/identity.h"
 #include "base/shared_state.h"
 #include "link/link.h"
-#include "transfer/encoder_inputs.h"
-#include "transfer/images.h"
+#include "device/settings_j2j4.h"
+#include "editor_common/settings_family.h"
 #include "transfer/transfer.h"
 #include "transfer/transfer_link.h"
 
@@ -29,18 +29,20 @@ std::int16_t writeRegisters(const std::vector<RegisterWrite>& words)
     return 0;
 }
 
-using Encoder = std::int16_t (*)();
-using Writer = std::int16_t (*)();
+// The data words of a set, encoded from one snapshot of the settings;
+// false when a setting cannot be encoded.
+using Encoder = bool (*)(std::vector<RegisterWrite>& words);
 
 // The sequence both downloads share; 0 or 1 (every failure has shown its
 // message).
-std::int16_t downloadTimerCounter(Encoder encode, Writer writeChanged)
+std::int16_t downloadTimerCounter(Encoder encode)
 {
     try {
         // A setting that cannot be encoded (a damaged file) stops the
         // download before anything is opened or written: an image only
         // partly built must never reach the instrument.
-        if (encode() != 0) {
+        std::vector<RegisterWrite> words;
+        if (!encode(words)) {
             fShowErrMsg(kErrData);
             return 1;
         }
@@ -67,7 +69,7 @@ std::int16_t downloadTimerCounter(Encoder encode, Writer writeChanged)
 
         if (fWriteOne(kRegStart, 0) != 0)
             return 1;
-        if (writeChanged() != 0)
+        if (writeRegisters(words) != 0)
             return 1;
         fProgressStep();
         if (fWriteOne(kRegEnd, 1) != 0)
@@ -83,19 +85,36 @@ std::int16_t downloadTimerCounter(Encoder encode, Writer writeChanged)
     }
 }
 
-std::int16_t encode_J2() { return fCompile_J2(fEncoderInput_J2(), fImage_J2()); }
-std::int16_t encode_J4() { return fCompile_J4(fEncoderInput_J4(), fImage_J4()); }
+// The used registers of a set's image encoded from `in`; false when a
+// setting cannot be encoded.
+template <class Input, class Image>
+bool encodeWords(const Input& in, std::int16_t (*compile)(const Input&, Image&),
+    std::vector<RegisterWrite> (*used)(const Image&), std::vector<RegisterWrite>& words)
+{
+    Image image;
+    if (compile(in, image) != 0)
+        return false;
+    words = used(image);
+    return true;
+}
 
-// The writers, to station nDeviceID: the used registers of the timer image
+// What goes to station nDeviceID: the used registers of the timer image
 // (0x432..0x43C, 0x440..0x44E, 0x460..0x46E, 0x480..0x48C), and the common
 // words 0x432..0x43C followed by every counter word 0x6A0..0x6C8.
-std::int16_t fWriteChanged_J2() { return writeRegisters(fUsedRegisters_J2(fImage_J2())); }
-std::int16_t fWriteChanged_J4() { return writeRegisters(fUsedRegisters_J4(fImage_J4())); }
+bool timerWords(std::vector<RegisterWrite>& words)
+{
+    return encodeWords(fSettingsOf<SettingsJ2J4>(kTypeTimerSeries).timer, &fCompile_J2, &fUsedRegisters_J2, words);
+}
+
+bool counterWords(std::vector<RegisterWrite>& words)
+{
+    return encodeWords(fSettingsOf<SettingsJ2J4>(kTypeCounterSeries).counter, &fCompile_J4, &fUsedRegisters_J4, words);
+}
 
 } // namespace
 
-std::int16_t fDownload_J2() { return downloadTimerCounter(&encode_J2, &fWriteChanged_J2); }
+std::int16_t fDownload_J2() { return downloadTimerCounter(&timerWords); }
 
-std::int16_t fDownload_J4() { return downloadTimerCounter(&encode_J4, &fWriteChanged_J4); }
+std::int16_t fDownload_J4() { return downloadTimerCounter(&counterWords); }
 
 } // namespace varn

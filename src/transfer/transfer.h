@@ -19,13 +19,12 @@ using TransferRoutine = std::int16_t (*)();
 // Timer/counter downloads: the timer set (group 3), the counter set (4).
 std::int16_t fDownload_J2();
 std::int16_t fDownload_J4();
-// Third-series downloads.
+// Third-series downloads: the whole configuration the settings select
+// (group 0), its channel A (1) and its channel B (2), each as the
+// configuration's row lists it.
 std::int16_t fDownload_J8_All();
 std::int16_t fDownload_J8_A();
 std::int16_t fDownload_J8_B();
-std::int16_t fDownload_J8_DualTimer();
-std::int16_t fDownload_J8_DualCounter();
-std::int16_t fDownload_J8_DualTacho();
 // The upload into nUploadBuf (family in MdiState::sCurrentMacType_Upload)
 // and the compare with the settings being edited.
 std::int16_t fUpload();

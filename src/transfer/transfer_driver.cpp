@@ -1,5 +1,7 @@
 // Which routine a transfer mode runs.
-#include "transfer/encoder_inputs.h"
+#include "base/identity.h"
+#include "device/configurations_j8.h"
+#include "editor_common/settings_family.h"
 #include "transfer/transfer.h"
 
 namespace varn {
@@ -13,19 +15,9 @@ TransferRoutine fTransferRoutine(std::int16_t upDownCompare, std::int16_t downlo
     default: return nullptr;
     }
     switch (downloadGroup) {
-    case 0: {
-        const EncoderInput_J8 in = fEncoderInput_J8();
-        if (in.nFuncGroup_J8 == 0)
-            return &fDownload_J8_All;
-        if (in.nFuncGroup_J8 != 1)
-            return nullptr;
-        switch (in.nDualFunc_J8) {
-        case 0: return &fDownload_J8_DualTimer;
-        case 1: return &fDownload_J8_DualCounter;
-        case 2: return &fDownload_J8_DualTacho;
-        default: return nullptr;
-        }
-    }
+    case 0:
+        // A configuration the settings select, or nothing to send.
+        return fConfiguration_J8(fSettingsOf<SettingsJ8>(kTypeThirdSeries)) >= 0 ? &fDownload_J8_All : nullptr;
     case 1: return &fDownload_J8_A;
     case 2: return &fDownload_J8_B;
     case 3: return &fDownload_J2;

@@ -3,7 +3,7 @@
 // with the third-series window closed before the main window goes, and
 // helpers to open the window, reach its rows and draw diagram files.
 #include "editor_common/settings_family.h"
-#include "editor_third_series/diagram_names_j8.h"
+#include "device/diagram_names_j8.h"
 #include "editor_third_series/frmModeSetting_J8.h"
 #include "platform/pictures.h"
 #include "support/window_test.h"

@@ -1,4 +1,4 @@
-#include "transfer/encoders_timer_counter.h"
+#include "device/encoders_timer_counter.h"
 
 #include "base/errors.h"
 

@@ -1,7 +1,7 @@
-#include "transfer/encoders_third_series.h"
+#include "device/encoders_third_series.h"
 
 #include "base/errors.h"
-#include "transfer/encoders_timer_counter.h"
+#include "device/encoders_timer_counter.h"
 
 namespace varn {
 
@@ -433,79 +433,6 @@ std::int16_t fRunBlockEncoder_J8(BlockEncoder_J8 encoder, const EncoderInput_J8&
     case BlockEncoder_J8::DualTachoB: return fCompile_J8_DualTachoB(in, image);
     }
     return kErrData;
-}
-
-// ---------------------------------------------------------------------------
-// Configurations
-
-const std::vector<Configuration_J8>& fConfigurations_J8()
-{
-    using E = BlockEncoder_J8;
-    static const std::vector<Configuration_J8> table = {
-        {0, 0, 0, -1, -1, {E::TimerA, E::CounterB}},         // Timer + 1-stage Counter
-        {1, 0, 1, -1, -1, {E::TimerA, E::TachoB}},           // Timer + Tachometer
-        {2, 1, -1, 1, 0, {E::DualCounter1, E::DualCounter2}}, // 1-stage Counter + Total Counter
-        {3, 1, -1, 1, 1, {E::DualCounter1, E::DualCounter2}}, // 1-stage Counter + Batch Counter
-        {4, 1, -1, 1, 2, {E::DualCounter1, E::DualCounter2}}, // 1-stage Counter ( x 2 )
-        {5, 1, -1, 0, -1, {E::DualTimer}},                   // 2-stage Timer
-        {6, 1, -1, 2, -1, {E::DualTachoA, E::DualTachoB}},   // Tachometer with two set values
-    };
-    return table;
-}
-
-int fConfiguration_J8(const EncoderInput_J8& in)
-{
-    auto matches = [](int wanted, std::uint8_t actual) { return wanted < 0 || wanted == actual; };
-    for (const Configuration_J8& c : fConfigurations_J8())
-        if (matches(c.nFuncGroup_J8, in.nFuncGroup_J8) && matches(c.nChannelBKind_J8, in.nChannelBKind_J8) &&
-            matches(c.nDualFunc_J8, in.nDualFunc_J8) && matches(c.nDualCounterType_J8, in.nDualCounterType_J8))
-            return c.configuration;
-    return -1;
-}
-
-std::vector<BlockEncoder_J8> fEncoderOrder_J8(const EncoderInput_J8& in, int nDownloadGroup)
-{
-    const int configuration = fConfiguration_J8(in);
-    if (configuration < 0)
-        return {};
-    const std::vector<BlockEncoder_J8>& all = fConfigurations_J8()[static_cast<std::size_t>(configuration)].encoders;
-    const bool channels = in.nFuncGroup_J8 == 0; // timer A beside a channel B
-    switch (nDownloadGroup) {
-    case 0: return all;
-    case 1: return channels ? std::vector<BlockEncoder_J8>{all[0]} : std::vector<BlockEncoder_J8>{};
-    case 2: return channels ? std::vector<BlockEncoder_J8>{all[1]} : std::vector<BlockEncoder_J8>{};
-    default: return {};
-    }
-}
-
-std::int16_t fCompileDownload_J8(const EncoderInput_J8& in, int nDownloadGroup, DeviceImage_J8& image)
-{
-    const std::vector<BlockEncoder_J8> encoders = fEncoderOrder_J8(in, nDownloadGroup);
-    DeviceImage_J8 work = image;
-    bool ok = !encoders.empty();
-    for (BlockEncoder_J8 e : encoders)
-        ok = ok && fRunBlockEncoder_J8(e, in, work) == kErrOk;
-    if (!ok) {
-        for (DeviceImageBlock* b : {&image.nImageTimer_J8, &image.nImageCounter_J8, &image.nImageTacho_J8,
-                                    &image.nImageTachoCounter_J8, &image.nImageDualTimer_J8,
-                                    &image.nImageDualCounter_J8, &image.nImageDualTacho_J8})
-            b->clear(0xFF, false);
-        return kErrData;
-    }
-    image = std::move(work);
-    return kErrOk;
-}
-
-std::vector<RegisterWrite> fUsedRegisters_J8(const std::vector<BlockEncoder_J8>& encoders,
-                                             const DeviceImage_J8& image)
-{
-    std::vector<RegisterWrite> out;
-    for (BlockEncoder_J8 e : encoders)
-        for (const DeviceImageBlock* b : fBlocksOf_J8(e, image)) {
-            const auto words = b->usedRegisters();
-            out.insert(out.end(), words.begin(), words.end());
-        }
-    return out;
 }
 
 } // namespace varn

@@ -1,4 +1,4 @@
-#include "transfer/device_image.h"
+#include "device/device_image.h"
 
 #include <algorithm>
 #include <stdexcept>

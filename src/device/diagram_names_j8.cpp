@@ -1,4 +1,4 @@
-#include "editor_third_series/diagram_names_j8.h"
+#include "device/diagram_names_j8.h"
 
 #include <algorithm>
 

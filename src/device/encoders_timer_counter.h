@@ -5,11 +5,12 @@
 // timer/counter settings window into the device image that a download
 // writes and a compare checks.
 //
-// The window fills the input structs: option bytes under their own names,
-// and each digit row as the captions of its elements, element 0 first, one
+// The input structs are the two halves of the window's settings value
+// (SettingsJ2J4, settings_j2j4.h): option bytes under their own names, and
+// each digit row as the captions of its elements, element 0 first, one
 // character each (six characters, or seven with the separator slot, which
 // is never read).
-#include "transfer/device_image.h"
+#include "device/device_image.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "editor_third_series/value_checks_j8.h"
+#include "device/value_checks_j8.h"
 
 #include "base/errors.h"
 
@@ -148,11 +148,5 @@ std::int16_t fCheckDualTacho_J8(const SettingsJ8& s)
         return kErrTachoSetValue;
     return failed(bad(5, time(s, RowJ8::lblHoldCounterB_Dual_F)), kErrStartupTime);
 }
-
-std::int16_t fCheckTimerA_J8() { return fCheckTimerA_J8(fCurrentSettings_J8()); }
-std::int16_t fCheckChannelB_J8() { return fCheckChannelB_J8(fCurrentSettings_J8()); }
-std::int16_t fCheckDualTimer_J8() { return fCheckDualTimer_J8(fCurrentSettings_J8()); }
-std::int16_t fCheckDualCounter_J8() { return fCheckDualCounter_J8(fCurrentSettings_J8()); }
-std::int16_t fCheckDualTacho_J8() { return fCheckDualTacho_J8(fCurrentSettings_J8()); }
 
 } // namespace varn

@@ -3,7 +3,7 @@
 // program folder and a file name built from option bytes. Pure functions
 // of the settings, so that the window, the tests and whoever draws the
 // pictures agree on every name.
-#include "editor_third_series/settings_model_j8.h"
+#include "device/settings_j8.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,15 +1,9 @@
-// The third-series window as the transfers read it: its settings model and
-// its value checks.
-#include "editor_third_series/settings_model_j8.h"
-#include "editor_third_series/value_checks_j8.h"
-#include "transfer/encoder_inputs.h"
+#include "device/encoder_input_j8.h"
 
 namespace varn {
 
 namespace {
 
-// Elements 0..6 of a row, element 0 first, one character each; a digit
-// cell that is not one character reads "?", which no encoder takes.
 QString captions(const QStringList& cells)
 {
     QString s;
@@ -24,9 +18,8 @@ QString captions(const QStringList& cells)
 
 } // namespace
 
-EncoderInput_J8 fEncoderInput_J8()
+EncoderInput_J8 fEncoderInput_J8(const SettingsJ8& s)
 {
-    const SettingsJ8 s = fCurrentSettings_J8();
     EncoderInput_J8 in;
 #define VARN_J8_COPY_BYTE(byte, list) in.byte = s.byte;
     VARN_J8_OPTION_BYTES(VARN_J8_COPY_BYTE)
@@ -58,18 +51,6 @@ EncoderInput_J8 fEncoderInput_J8()
     in.lblCounterSettingB_Dual_F = captions(s.row(RowJ8::lblCounterSettingB_Dual_F));
     in.lblHoldCounterB_Dual_F = captions(s.row(RowJ8::lblHoldCounterB_Dual_F));
     return in;
-}
-
-std::int16_t fValueCheck_J8(ValueCheck_J8 check)
-{
-    switch (check) {
-    case ValueCheck_J8::TimerA: return fCheckTimerA_J8();
-    case ValueCheck_J8::ChannelB: return fCheckChannelB_J8();
-    case ValueCheck_J8::DualTimer: return fCheckDualTimer_J8();
-    case ValueCheck_J8::DualCounter: return fCheckDualCounter_J8();
-    case ValueCheck_J8::DualTacho: return fCheckDualTacho_J8();
-    }
-    return 0;
 }
 
 } // namespace varn

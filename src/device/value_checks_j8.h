@@ -1,11 +1,10 @@
 #pragma once
 // The value checks of the third series: before its settings are saved or
 // downloaded, each numeric setting of the blocks concerned is tested
-// against its range. Plain functions of a copy of the settings model; the
-// overloads without an argument test the model as it stands (the window
-// must be loaded). A block check returns 0 or the code of the first value
-// that fails; it shows nothing and changes nothing.
-#include "editor_third_series/settings_model_j8.h"
+// against its range. Plain functions of a copy of the settings: a block
+// check returns 0 or the code of the first value that fails; it shows
+// nothing and changes nothing.
+#include "device/settings_j8.h"
 
 #include <QString>
 #include <cstdint>
@@ -42,12 +41,6 @@ std::int16_t fCheckChannelB_J8(const SettingsJ8& s);
 std::int16_t fCheckDualTimer_J8(const SettingsJ8& s);
 std::int16_t fCheckDualCounter_J8(const SettingsJ8& s);
 std::int16_t fCheckDualTacho_J8(const SettingsJ8& s);
-
-std::int16_t fCheckTimerA_J8();
-std::int16_t fCheckChannelB_J8();
-std::int16_t fCheckDualTimer_J8();
-std::int16_t fCheckDualCounter_J8();
-std::int16_t fCheckDualTacho_J8();
 
 // Whether an output code of the 1-stage counter (and of the pair's counter
 // B) has an output time: R-1, K-1, P-1 (3..5) and R-2 .. Q-2 (9..13).

@@ -1,13 +1,14 @@
 #pragma once
 // The encoders of the third series: packed decimal values, the value
 // encoders that place them in the device image, and the eight block
-// encoders of the seven function configurations.
+// encoders that the seven function configurations use.
 //
-// The third-series settings window fills EncoderInput_J8: option bytes
-// under their own names, and each digit row as the captions of its
-// elements, element 0 first, one character each (six characters, or seven
-// with the separator slot, which is never read).
-#include "transfer/device_image.h"
+// EncoderInput_J8 is the settings value as the encoders read it
+// (fEncoderInput_J8 in encoder_input_j8.h makes one): option bytes under
+// their own names, and each digit row as the captions of its elements,
+// element 0 first, one character each (six characters, or seven with the
+// separator slot, which is never read).
+#include "device/device_image.h"
 
 #include <QString>
 
@@ -153,39 +154,7 @@ std::int16_t fRunBlockEncoder_J8(BlockEncoder_J8 encoder, const EncoderInput_J8&
 // The blocks an encoder fills, in the order their words go to the instrument.
 std::vector<const DeviceImageBlock*> fBlocksOf_J8(BlockEncoder_J8 encoder, const DeviceImage_J8& image);
 
-// ---------------------------------------------------------------------------
-// Function configurations 0..6 and the encoders that serve them.
-
-struct Configuration_J8 {
-    int configuration;
-    // The function bytes that select it; -1 where the configuration does
-    // not consult a byte.
-    int nFuncGroup_J8;
-    int nChannelBKind_J8;
-    int nDualFunc_J8;
-    int nDualCounterType_J8;
-    std::vector<BlockEncoder_J8> encoders; // in this order
-};
-
-const std::vector<Configuration_J8>& fConfigurations_J8();
-
-// The configuration the function bytes select, or -1 when they select none.
-int fConfiguration_J8(const EncoderInput_J8& in);
-
-// The encoders of a download, in order: nDownloadGroup 0 the whole
-// configuration, 1 channel A (the timer), 2 channel B (counter or
-// tachometer). Channels A and B exist only in function group 0; anything
-// else (and an unknown configuration) gives an empty list: nothing to send.
-std::vector<BlockEncoder_J8> fEncoderOrder_J8(const EncoderInput_J8& in, int nDownloadGroup);
-
-// Runs the encoders of fEncoderOrder_J8 into the image. 0, or 23 when the
-// list is empty or an encoder fails; then every block of the image is left
-// cleared (0xFF, nothing used), so no partly encoded image can be sent.
-std::int16_t fCompileDownload_J8(const EncoderInput_J8& in, int nDownloadGroup, DeviceImage_J8& image);
-
-// The used registers of the encoders' blocks, encoder by encoder and block
-// by block in ascending addresses: the data words a download sends.
-std::vector<RegisterWrite> fUsedRegisters_J8(const std::vector<BlockEncoder_J8>& encoders,
-                                             const DeviceImage_J8& image);
+// The configurations that use these encoders, their order and the words
+// they send: configurations_j8.h.
 
 } // namespace varn
