@@ -12,8 +12,9 @@
 //   frmModeSetting_J8.cpp          controls, loading, activation, closing
 //   captions_j8.cpp                captions and lists from the string table
 //   function_configurations_j8.cpp the seven configurations, tabs, diagrams
-//   option_handlers_j8.cpp         the 23 list handlers
-//   defaults_j8.cpp                the panel defaults
+//   pane_j8.*, panels_j8.h         the panes: the common strip and the nine
+//   panes_channel_[ab]_j8.cpp      channel panels with their handlers
+//   defaults_j8.cpp                the defaults of the whole window
 //   commands_j8.cpp                the window's commands
 //   settings_body_j8.cpp           the settings image, writer and loader
 //   third_series_family.cpp        the family seam and the refresh
@@ -23,6 +24,7 @@
 #include "editor_common/settings_form.h"
 #include "device/configurations_j8.h"
 #include "device/diagram_names_j8.h"
+#include "editor_third_series/panels_j8.h"
 #include "editor_third_series/settings_model_j8.h"
 #include "platform/controls.h"
 
@@ -37,7 +39,7 @@
 
 namespace varn {
 
-class frmModeSetting_J8 : public SettingsForm {
+class frmModeSetting_J8 : public SettingsForm, public DiagramsJ8 {
     Q_OBJECT
 public:
     ~frmModeSetting_J8() override;
@@ -111,111 +113,18 @@ public:
     platform::Caption* txtCH_A = nullptr;
     platform::Caption* txtCH_B = nullptr;
 
-    QWidget* picST_A = nullptr; // timer
-    QWidget* picDC_A = nullptr; // counter A of the counter pair
-    QWidget* picDT_A = nullptr; // Timer_0 of the 2-stage timer
-    QWidget* picDF_A = nullptr; // set value 1 of the two-set-value tachometer
-    QWidget* picSC_B = nullptr; // 1-stage counter
-    QWidget* picSF_B = nullptr; // tachometer
-    QWidget* picDC_B = nullptr; // counter B of the counter pair
-    QWidget* picDT_B = nullptr; // Timer_1 of the 2-stage timer
-    QWidget* picDF_B = nullptr; // the rest of the two-set-value tachometer
-    QWidget* Picture3 = nullptr; // common strip
-    QLabel* Label1 = nullptr;    // "Common"
-
-    // Row captions, by panel.
-    QLabel* lblTimeRange_ST_A = nullptr;
-    QLabel* lblCountDir_ST_A = nullptr;
-    QLabel* lblOutputMode_ST_A = nullptr;
-    QLabel* lblSetValue_ST_A = nullptr;
-    QLabel* lblOutputTime2_ST_A = nullptr;
-    QLabel* lblInputMode_SC_B = nullptr;
-    QLabel* lblDotAdj_SC_B = nullptr;
-    QLabel* lblCountSpeed_SC_B = nullptr;
-    QLabel* lblOutputMode_SC_B = nullptr;
-    QLabel* lblPrescale_SC_B = nullptr;
-    QLabel* lblOutputTime_SC_B = nullptr;
-    QLabel* lblSetValue_SC_B = nullptr;
-    QLabel* lblAvg_SF_B = nullptr;
-    QLabel* lblDotAdj_SF_B = nullptr;
-    QLabel* lblOutputMode_SF_B = nullptr;
-    QLabel* lblCountSpeed_SF_B = nullptr;
-    QLabel* lblMagnification2_SF_B = nullptr;
-    QLabel* lblStartupTime_B_F = nullptr;
-    QLabel* lblSetValue_B_F = nullptr;
-    QLabel* lblOutputMode_DC_A = nullptr;
-    QLabel* lblSetValue_DC_A = nullptr;
-    QLabel* lblOutputTime_DC_A = nullptr;
-    QLabel* lblCountInputMode_C_Dual_0 = nullptr; // pair row, configuration 4 only
-    QLabel* lblMaxFreq_C_Dual_0 = nullptr;        // pair row, configuration 4 only
-    QLabel* lblInputMode_DC_B = nullptr;
-    QLabel* lblCountSpeed_DC_B = nullptr;
-    QLabel* lblOutputMode_DC_B = nullptr;
-    QLabel* lblSetValue_DC_B = nullptr;
-    QLabel* lblOutputTime_DC_B = nullptr;
-    QLabel* lblOutputMode_DT_A = nullptr;
-    QLabel* lblSetting_0 = nullptr;
-    QLabel* lblOutputMode2_DT_A = nullptr;
-    QLabel* lblOutputMode_DT_B = nullptr;
-    QLabel* lblSetValue_DT_B = nullptr;
-    QLabel* lblOutputTime_DT_B = nullptr;
-    QLabel* lblOutput_DF_A = nullptr;
-    QLabel* lblSetValue_DF_A = nullptr;
-    QLabel* lblAvg_DF_B = nullptr;
-    QLabel* lblCouttSpeed_DF_B = nullptr;
-    QLabel* lblOutputMode_DF_B = nullptr;
-    QLabel* lblSetValue_DF_B = nullptr;
-    QLabel* lblStartupTime_DF_B = nullptr;
-    QLabel* lblInputWidth_J24 = nullptr;
-    QLabel* lblInputMethod_J24 = nullptr;
-
-    // Option lists.
-    platform::ListBox* cboSGWidth_All = nullptr;
-    platform::ListBox* cboInputMethod_All = nullptr;
-    platform::ListBox* cboCountModeA = nullptr;
-    platform::ListBox* cboCountDirectionA = nullptr;
-    platform::ListBox* cboOutputModeA = nullptr;
-    platform::ListBox* cboCountInputModeB = nullptr;
-    platform::ListBox* cboDotAdjB = nullptr;
-    platform::ListBox* cboMaxFreqB = nullptr;
-    platform::ListBox* cboOutputModeB = nullptr;
-    platform::ListBox* cboSampleAvgB_F = nullptr;
-    platform::ListBox* cboDotAdjB_F = nullptr;
-    platform::ListBox* cboMaxFreqB_F = nullptr;
-    platform::ListBox* cboOutputModeB_F = nullptr;
-    platform::ListBox* cboOutputMode_T_Dual_0 = nullptr;
-    platform::ListBox* cboOutputMode_T_Dual_1 = nullptr;
-    platform::ListBox* cboOutputMode_C_Dual_0 = nullptr;
-    platform::ListBox* cboCountInputMode_C_Dual_0 = nullptr; // one fixed entry, no byte
-    platform::ListBox* cboMaxFreq_C_Dual_0 = nullptr;        // one fixed entry, no byte
-    platform::ListBox* cboCountInputMode_C_Dual_1 = nullptr;
-    platform::ListBox* cboMaxFreq_C_Dual_1 = nullptr;
-    platform::ListBox* cboOutputMode_C_Dual_1 = nullptr;
-    platform::ListBox* cboOutputModeA_Dual_F = nullptr;
-    platform::ListBox* cboSampleAvgB_Dual_F = nullptr;
-    platform::ListBox* cboMaxFreqB_Dual_F = nullptr;
-    platform::ListBox* cboOutputModeB_Dual_F = nullptr;
-
-    // Digit rows.
-    DigitLabelEditor* lblTimerSettingA = nullptr;
-    DigitLabelEditor* lblHoldTimeA = nullptr;
-    DigitLabelEditor* lblMagnificationB = nullptr;
-    DigitLabelEditor* lblHoldCounterB = nullptr;
-    DigitLabelEditor* lblCounterSettingB = nullptr;
-    DigitLabelEditor* lblMagnificationB_F = nullptr;
-    DigitLabelEditor* lblHoldCounterB_F = nullptr;
-    DigitLabelEditor* lblCounterSettingB_F = nullptr;
-    DigitLabelEditor* lblCounterSetting_C_Dual_0 = nullptr;
-    DigitLabelEditor* lblHoldCounter_C_Dual_0 = nullptr;
-    DigitLabelEditor* lblCounterSetting_C_Dual_1 = nullptr;
-    DigitLabelEditor* lblHoldCounter_C_Dual_1 = nullptr;
-    DigitLabelEditor* lblTimerSetting_T_Dual_0 = nullptr;
-    DigitLabelEditor* lblHoldTime_T_Dual_0 = nullptr;
-    DigitLabelEditor* lblTimerSetting_T_Dual_1 = nullptr;
-    DigitLabelEditor* lblHoldTime_T_Dual_1 = nullptr;
-    DigitLabelEditor* lblCounterSettingA_Dual_F = nullptr;
-    DigitLabelEditor* lblCounterSettingB_Dual_F = nullptr;
-    DigitLabelEditor* lblHoldCounterB_Dual_F = nullptr;
+    // The nine channel panels, one of each column shown at a time, and the
+    // common strip.
+    TimerPaneJ8* picST_A = nullptr;
+    CounterPairAPaneJ8* picDC_A = nullptr;
+    DualTimerAPaneJ8* picDT_A = nullptr; // Timer_0 of the 2-stage timer
+    DualTachoAPaneJ8* picDF_A = nullptr; // set value 1 of the two-set-value tachometer
+    CounterPaneJ8* picSC_B = nullptr;    // 1-stage counter
+    TachoPaneJ8* picSF_B = nullptr;      // tachometer
+    CounterPairBPaneJ8* picDC_B = nullptr;
+    DualTimerBPaneJ8* picDT_B = nullptr; // Timer_1 of the 2-stage timer
+    DualTachoBPaneJ8* picDF_B = nullptr; // the rest of the two-set-value tachometer
+    CommonStripPaneJ8* Picture3 = nullptr;
 
     // ================================================================
     // Picture area
@@ -257,43 +166,14 @@ public:
     void SetDualCounterType_J8(int t);
     // Loads a diagram by its name into its image; a missing picture clears
     // the image.
-    void ShowDiagram_J8(DiagramJ8 diagram);
-
-    // ================================================================
-    // Option handlers
-    // ================================================================
-    void cboSGWidth_All_Click();
-    void cboInputMethod_All_Click();
-    void cboCountModeA_Click();
-    void cboCountDirectionA_Click();
-    void cboOutputModeA_Click();
-    void cboCountInputModeB_Click();
-    void cboDotAdjB_Click();
-    void cboMaxFreqB_Click();
-    void cboOutputModeB_Click();
-    void cboSampleAvgB_F_Click();
-    void cboDotAdjB_F_Click();
-    void cboMaxFreqB_F_Click();
-    void cboOutputModeB_F_Click();
-    void cboOutputMode_T_Dual_0_Click();
-    void cboOutputMode_T_Dual_1_Click();
-    void cboOutputMode_C_Dual_0_Click();
-    void cboCountInputMode_C_Dual_1_Click();
-    void cboMaxFreq_C_Dual_1_Click();
-    void cboOutputMode_C_Dual_1_Click();
-    void cboOutputModeA_Dual_F_Click();
-    void cboSampleAvgB_Dual_F_Click();
-    void cboMaxFreqB_Dual_F_Click();
-    void cboOutputModeB_Dual_F_Click();
+    void ShowDiagram_J8(DiagramJ8 diagram) override;
 
     // ================================================================
     // Panel defaults
     // ================================================================
-    void SetDefaults_Common_J8();
     void SetDefaults_DualCounter_J8();
     void SetDefaults_DualTacho_J8();
     void SetDefaults_DualTimer_J8();
-    void SetDefaults_TimerA_J8();
     void SetDefaults_ChannelB_J8();
 
     // ================================================================
@@ -340,12 +220,13 @@ private:
     explicit frmModeSetting_J8(QWidget* parent = nullptr);
     void buildMenus();
     void buildSettingsBlock();
-    void buildPanels();
     void buildPictureArea();
     void wireHandlers();
     void applyConfiguration(int n);
-    // The widget of a configuration row's panel.
-    QWidget* panel(PanelJ8 p) const;
+    // The pane of a configuration row's panel.
+    PaneJ8* panel(PanelJ8 p) const;
+    // The nine panels and the common strip.
+    std::array<PaneJ8*, 10> panes() const;
     // The download, download A/B and compare commands from the station-id
     // check to the refresh.
     void runTransfer(std::int16_t upDownCompare, std::int16_t group, int statusText);
@@ -360,11 +241,5 @@ private:
     int m_configuration = -1;
     std::array<QStringList, kRowCountJ8> m_rows;
 };
-
-// Entries of the lists that the counter pair refills by its sub-type: the
-// fourteen counter outputs, the batch counter's four, the four speeds.
-const QStringList& fCounterOutputs_J8();
-const QStringList& fBatchOutputs_J8();
-const QStringList& fSpeeds_J8();
 
 } // namespace varn

@@ -411,72 +411,72 @@ std::int16_t fLoadSetting_J8(const SettingsImage& image, std::int16_t code)
     if (fCell(image, kPosFuncGroup) == '0') {
         // Timer A before the configuration: its handler leaves the panel's
         // values alone.
-        choose(w->cboCountModeA, hex(kPosTimeRangeA));
-        choose(w->cboCountDirectionA, hex(kPosCountDirectionA));
-        choose(w->cboOutputModeA, hex(kPosOutputModeA));
-        loadField(w->lblTimerSettingA, image, kPosTimerSettingA, timerASetValue(hex(kPosTimeRangeA)));
-        loadField(w->lblHoldTimeA, image, kPosHoldTimeA, kTime);
+        choose(w->picST_A->cboCountModeA, hex(kPosTimeRangeA));
+        choose(w->picST_A->cboCountDirectionA, hex(kPosCountDirectionA));
+        choose(w->picST_A->cboOutputModeA, hex(kPosOutputModeA));
+        loadField(w->picST_A->lblTimerSettingA, image, kPosTimerSettingA, timerASetValue(hex(kPosTimeRangeA)));
+        loadField(w->picST_A->lblHoldTimeA, image, kPosHoldTimeA, kTime);
         if (fCell(image, kPosChannelBKind) == '0') {
             w->mFuncModeSelect_0_Click();
-            choose(w->cboCountInputModeB, hex(kPosCountInputModeB));
-            choose(w->cboDotAdjB, hex(kPosDotAdjB));
-            choose(w->cboMaxFreqB, hex(kPosMaxFreqB));
-            choose(w->cboOutputModeB, hex(kPosOutputModeB));
-            loadPrescale(w->lblMagnificationB, image, kPosMagnificationB);
-            loadField(w->lblCounterSettingB, image, kPosCounterSettingB, *byDecimalPoint(hex(kPosDotAdjB)));
-            loadField(w->lblHoldCounterB, image, kPosHoldCounterB, kTime);
+            choose(w->picSC_B->cboCountInputModeB, hex(kPosCountInputModeB));
+            choose(w->picSC_B->cboDotAdjB, hex(kPosDotAdjB));
+            choose(w->picSC_B->cboMaxFreqB, hex(kPosMaxFreqB));
+            choose(w->picSC_B->cboOutputModeB, hex(kPosOutputModeB));
+            loadPrescale(w->picSC_B->lblMagnificationB, image, kPosMagnificationB);
+            loadField(w->picSC_B->lblCounterSettingB, image, kPosCounterSettingB, *byDecimalPoint(hex(kPosDotAdjB)));
+            loadField(w->picSC_B->lblHoldCounterB, image, kPosHoldCounterB, kTime);
         } else {
             w->mFuncModeSelect_1_Click();
-            choose(w->cboSampleAvgB_F, hex(kPosSampleAvgB_F));
-            choose(w->cboDotAdjB_F, hex(kPosDotAdjB_F));
-            choose(w->cboMaxFreqB_F, hex(kPosMaxFreqB_F));
-            choose(w->cboOutputModeB_F, hex(kPosOutputModeB_F));
-            loadPrescale(w->lblMagnificationB_F, image, kPosMagnificationB_F);
-            loadField(w->lblCounterSettingB_F, image, kPosCounterSettingB_F, *byDecimalPoint(hex(kPosDotAdjB_F)));
-            loadField(w->lblHoldCounterB_F, image, kPosHoldCounterB_F, kTime);
+            choose(w->picSF_B->cboSampleAvgB_F, hex(kPosSampleAvgB_F));
+            choose(w->picSF_B->cboDotAdjB_F, hex(kPosDotAdjB_F));
+            choose(w->picSF_B->cboMaxFreqB_F, hex(kPosMaxFreqB_F));
+            choose(w->picSF_B->cboOutputModeB_F, hex(kPosOutputModeB_F));
+            loadPrescale(w->picSF_B->lblMagnificationB_F, image, kPosMagnificationB_F);
+            loadField(w->picSF_B->lblCounterSettingB_F, image, kPosCounterSettingB_F, *byDecimalPoint(hex(kPosDotAdjB_F)));
+            loadField(w->picSF_B->lblHoldCounterB_F, image, kPosHoldCounterB_F, kTime);
         }
     } else {
         switch (fCell(image, kPosDualFunc)) {
         case '0':
             w->mFuncModeSelect_5_Click();
-            choose(w->cboOutputMode_T_Dual_0, hex(kPosOutputMode_T_Dual_0));
-            loadField(w->lblTimerSetting_T_Dual_0, image, kPosTimerSetting_T_Dual_0, kWhole);
-            loadField(w->lblHoldTime_T_Dual_0, image, kPosHoldTime_T_Dual_0, kTime);
-            choose(w->cboOutputMode_T_Dual_1, hex(kPosOutputMode_T_Dual_1));
-            loadField(w->lblTimerSetting_T_Dual_1, image, kPosTimerSetting_T_Dual_1, kWhole);
-            loadField(w->lblHoldTime_T_Dual_1, image, kPosHoldTime_T_Dual_1, kTime);
+            choose(w->picDT_A->cboOutputMode_T_Dual_0, hex(kPosOutputMode_T_Dual_0));
+            loadField(w->picDT_A->lblTimerSetting_T_Dual_0, image, kPosTimerSetting_T_Dual_0, kWhole);
+            loadField(w->picDT_A->lblHoldTime_T_Dual_0, image, kPosHoldTime_T_Dual_0, kTime);
+            choose(w->picDT_B->cboOutputMode_T_Dual_1, hex(kPosOutputMode_T_Dual_1));
+            loadField(w->picDT_B->lblTimerSetting_T_Dual_1, image, kPosTimerSetting_T_Dual_1, kWhole);
+            loadField(w->picDT_B->lblHoldTime_T_Dual_1, image, kPosHoldTime_T_Dual_1, kTime);
             break;
         case '1': {
             // The configuration first: it refills counter B's speed and
             // output lists for the sub-type.
             const int type = hex(kPosDualCounterType);
             w->mFuncModeSelect_Click(2 + type);
-            choose(w->cboOutputMode_C_Dual_0, hex(kPosOutputMode_C_Dual_0));
-            loadField(w->lblCounterSetting_C_Dual_0, image, kPosCounterSetting_C_Dual_0, kWhole);
-            loadField(w->lblHoldCounter_C_Dual_0, image, kPosHoldCounter_C_Dual_0, kTime);
-            choose(w->cboCountInputMode_C_Dual_1, hex(kPosCountInputMode_C_Dual_1));
-            choose(w->cboMaxFreq_C_Dual_1, hex(kPosMaxFreq_C_Dual_1));
+            choose(w->picDC_A->cboOutputMode_C_Dual_0, hex(kPosOutputMode_C_Dual_0));
+            loadField(w->picDC_A->lblCounterSetting_C_Dual_0, image, kPosCounterSetting_C_Dual_0, kWhole);
+            loadField(w->picDC_A->lblHoldCounter_C_Dual_0, image, kPosHoldCounter_C_Dual_0, kTime);
+            choose(w->picDC_B->cboCountInputMode_C_Dual_1, hex(kPosCountInputMode_C_Dual_1));
+            choose(w->picDC_B->cboMaxFreq_C_Dual_1, hex(kPosMaxFreq_C_Dual_1));
             const int output = hex(kPosOutputMode_C_Dual_1);
-            choose(w->cboOutputMode_C_Dual_1, type == 1 ? batchEntryOfCode(output) : output);
-            loadField(w->lblCounterSetting_C_Dual_1, image, kPosCounterSetting_C_Dual_1, kWhole);
-            loadField(w->lblHoldCounter_C_Dual_1, image, kPosHoldCounter_C_Dual_1, kTime);
+            choose(w->picDC_B->cboOutputMode_C_Dual_1, type == 1 ? batchEntryOfCode(output) : output);
+            loadField(w->picDC_B->lblCounterSetting_C_Dual_1, image, kPosCounterSetting_C_Dual_1, kWhole);
+            loadField(w->picDC_B->lblHoldCounter_C_Dual_1, image, kPosHoldCounter_C_Dual_1, kTime);
             break;
         }
         default:
             w->mFuncModeSelect_6_Click();
-            choose(w->cboOutputModeA_Dual_F, hex(kPosOutputModeA_Dual_F));
-            loadField(w->lblCounterSettingA_Dual_F, image, kPosCounterSettingA_Dual_F, kWhole);
+            choose(w->picDF_A->cboOutputModeA_Dual_F, hex(kPosOutputModeA_Dual_F));
+            loadField(w->picDF_A->lblCounterSettingA_Dual_F, image, kPosCounterSettingA_Dual_F, kWhole);
             // These three are read as decimal digits.
-            choose(w->cboSampleAvgB_Dual_F, decimalReading(image, kPosSampleAvgB_Dual_F));
-            choose(w->cboMaxFreqB_Dual_F, decimalReading(image, kPosMaxFreqB_Dual_F));
-            choose(w->cboOutputModeB_Dual_F, decimalReading(image, kPosOutputModeB_Dual_F));
-            loadField(w->lblCounterSettingB_Dual_F, image, kPosCounterSettingB_Dual_F, kWhole);
-            loadField(w->lblHoldCounterB_Dual_F, image, kPosHoldCounterB_Dual_F, kTime);
+            choose(w->picDF_B->cboSampleAvgB_Dual_F, decimalReading(image, kPosSampleAvgB_Dual_F));
+            choose(w->picDF_B->cboMaxFreqB_Dual_F, decimalReading(image, kPosMaxFreqB_Dual_F));
+            choose(w->picDF_B->cboOutputModeB_Dual_F, decimalReading(image, kPosOutputModeB_Dual_F));
+            loadField(w->picDF_B->lblCounterSettingB_Dual_F, image, kPosCounterSettingB_Dual_F, kWhole);
+            loadField(w->picDF_B->lblHoldCounterB_Dual_F, image, kPosHoldCounterB_Dual_F, kTime);
             break;
         }
     }
-    choose(w->cboSGWidth_All, hex(kPosSGWidth));
-    choose(w->cboInputMethod_All, hex(kPosInputMethod));
+    choose(w->Picture3->cboSGWidth_All, hex(kPosSGWidth));
+    choose(w->Picture3->cboInputMethod_All, hex(kPosInputMethod));
     if (ok)
         return 0;
     // Half-loaded settings are no configuration: Save refuses them.

@@ -60,4 +60,10 @@ private:
     QWidget* m_window;
 };
 
+// One control of a window by name, through a driver of that window.
+inline platform::ListBox* listOf(QWidget* window, const QString& name) { return WindowDriver(window).list(name); }
+inline varn::DigitLabelEditor* rowOf(QWidget* window, const QString& name) { return WindowDriver(window).row(name); }
+inline QLabel* labelOf(QWidget* window, const QString& name) { return WindowDriver(window).label(name); }
+inline QWidget* widgetOf(QWidget* window, const QString& name) { return WindowDriver(window).widget(name); }
+
 } // namespace testsupport

@@ -1,0 +1,149 @@
+#pragma once
+// A pane of the third-series window: one channel panel, or the common strip
+// under the two columns. A pane owns its controls (rows of a caption label
+// over an option list or a digit row), their defaults, the lists' handlers,
+// and the refresh of what its settings decide. The window composes the panes and shows the panels of the
+// configuration in force.
+//
+// Every list handler keeps its option byte (settings_model_j8.h) in step
+// with its list: it marks the settings changed when the list's entry
+// differs from the stored byte, stores it (also when unchanged), and then
+// brings the controls that depend on the option up to date. The handlers run
+// when the operator chooses an entry and whenever code sets a list's entry
+// (defaults, the counter pair's refill, the loader), so every run rebuilds
+// its dependent controls from the stored byte alone.
+//
+// Where the code lives:
+//   pane_j8.cpp             the building blocks, the common strip
+//   panels_j8.h             the nine channel panels
+//   panes_channel_a_j8.cpp  timer A, counter A of the pair, Timer_0, set value 1
+//   panes_channel_b_j8.cpp  counter B, tachometer B, counter B of the pair,
+//                           Timer_1, the rest of the two-set-value tachometer
+#include "base/shared_state.h"
+#include "device/diagram_names_j8.h"
+#include "editor_common/DigitLabelEditor.h"
+#include "editor_third_series/settings_model_j8.h"
+#include "platform/controls.h"
+
+#include <QLabel>
+#include <QStringList>
+#include <QWidget>
+
+#include <cstdint>
+#include <vector>
+
+namespace varn {
+
+// The output diagrams of the window's picture area, which the panes' list
+// handlers keep in step with their settings.
+class DiagramsJ8 {
+public:
+    // Loads a diagram by its name into its image; a missing picture clears
+    // the image.
+    virtual void ShowDiagram_J8(DiagramJ8 diagram) = 0;
+
+protected:
+    ~DiagramsJ8() = default;
+};
+
+// How a digit row's defaults read.
+enum class RowDefaultJ8 {
+    Whole,      // set value without a fraction: "999999" behind a greyed "0"
+    TimerValue, // timer A's set value: 9999.99
+    OutputTime, // 9999.99; the separator keeps the row's enabled state
+    Startup,    // 0000.00
+    Prescale,   // 001.000, its hundreds digit greyed by the design
+};
+
+class PaneJ8 : public QWidget {
+public:
+    // A panel `name` at its place in the settings block, in twips.
+    PaneJ8(DiagramsJ8& diagrams, QWidget* parent, const char* name, int left, int top, int width, int height);
+    // A channel panel `name` in column 0 (A) or 1 (B).
+    PaneJ8(DiagramsJ8& diagrams, QWidget* parent, const char* name, int column);
+
+    // Every list at entry 0 with its byte 0, every digit row at its default
+    // value and layout.
+    virtual void setDefaults() = 0;
+    // The refresh after a transfer: the states its settings decide, derived
+    // again without writing a value or marking a change.
+    virtual void refresh() { }
+    // The control the operator starts at when its panel is shown.
+    virtual QWidget* firstControl() const { return nullptr; }
+
+    // The captions and the word lists in the user's language. A refilled
+    // list is left without an entry until the defaults choose entry 0.
+    void loadCaptions();
+
+protected:
+    // One row of the pane: a caption, and a list (with `entries`, or the
+    // string-table texts firstText..lastText, which follow the language)
+    // or a digit row.
+    struct Row {
+        int index;
+        int captionId;
+        QLabel** label;
+        const char* labelName;
+        platform::ListBox** list;
+        DigitLabelEditor** digits;
+        const char* controlName;
+        QStringList entries = {};
+        int firstText = 0;
+        int lastText = -1;
+    };
+    void buildRows(std::initializer_list<Row> rows);
+    // A caption and a list placed in twips (the common strip's rows).
+    QLabel* addCaption(const char* name, int id, int left, int top);
+    platform::ListBox* addList(const char* name, const QStringList& entries, int left, int top);
+
+    static void setRowDefault(DigitLabelEditor* row, RowDefaultJ8 kind);
+    static void chooseFirst(std::initializer_list<platform::ListBox*> lists);
+    // All seven elements of a row on or off.
+    static void enableRow(DigitLabelEditor* row, bool on);
+    // The design layouts as the window is created: a greyed "0" in front of
+    // a whole number; ddd.ddd with the hundreds digit greyed.
+    static void designNoFraction(DigitLabelEditor* row);
+    static void designPrescale(DigitLabelEditor* row);
+
+    DiagramsJ8& m_diagrams;
+
+private:
+    struct WordList {
+        platform::ListBox* list;
+        int first;
+        int last;
+    };
+    std::vector<std::pair<QLabel*, int>> m_captions;
+    std::vector<WordList> m_wordLists;
+};
+
+// The fixed lists, the same in every language.
+const QStringList& fTimeRanges_J8();
+const QStringList& fDecimalPoints_J8();
+const QStringList& fAveraging_J8();
+// Entries of the lists that the counter pair refills by its sub-type: the
+// fourteen counter outputs, the batch counter's four, the four speeds.
+const QStringList& fCounterOutputs_J8();
+const QStringList& fBatchOutputs_J8();
+const QStringList& fSpeeds_J8();
+
+// The common strip: the input signal width and the input type of both
+// channels.
+class CommonStripPaneJ8 : public PaneJ8 {
+public:
+    CommonStripPaneJ8(DiagramsJ8& diagrams, QWidget* parent);
+
+    void setDefaults() override { SetDefaults_Common_J8(); }
+
+    QLabel* Label1 = nullptr; // "Common"
+    QLabel* lblInputWidth_J24 = nullptr;
+    QLabel* lblInputMethod_J24 = nullptr;
+    platform::ListBox* cboSGWidth_All = nullptr;
+    platform::ListBox* cboInputMethod_All = nullptr;
+
+    void SetDefaults_Common_J8();
+    void cboSGWidth_All_Click();
+    void cboInputMethod_All_Click();
+};
+
+} // namespace varn

@@ -1,0 +1,176 @@
+// The channel-A panels of the third-series window.
+#include "editor_third_series/panels_j8.h"
+
+#include "device/value_checks_j8.h"
+#include "editor_common/list_helpers.h"
+
+namespace varn {
+
+// ---------------------------------------------------------------------
+// The timer.
+// ---------------------------------------------------------------------
+
+TimerPaneJ8::TimerPaneJ8(DiagramsJ8& diagrams, QWidget* parent)
+    : PaneJ8(diagrams, parent, "picST_A", 0)
+{
+    buildRows({
+        { 0, 156, &lblTimeRange_ST_A, "lblTimeRange_ST_A", &cboCountModeA, nullptr, "cboCountModeA", fTimeRanges_J8() },
+        { 1, 157, &lblCountDir_ST_A, "lblCountDir_ST_A", &cboCountDirectionA, nullptr, "cboCountDirectionA", {}, 161, 162 },
+        { 2, 158, &lblOutputMode_ST_A, "lblOutputMode_ST_A", &cboOutputModeA, nullptr, "cboOutputModeA", {}, 163, 170 },
+        { 3, 159, &lblSetValue_ST_A, "lblSetValue_ST_A", nullptr, &lblTimerSettingA, "lblTimerSettingA" },
+        { 4, 160, &lblOutputTime2_ST_A, "lblOutputTime2_ST_A", nullptr, &lblHoldTimeA, "lblHoldTimeA" },
+    });
+    cboCountModeA->onClick = [this] { cboCountModeA_Click(); };
+    cboCountDirectionA->onClick = [this] { cboCountDirectionA_Click(); };
+    cboOutputModeA->onClick = [this] { cboOutputModeA_Click(); };
+}
+
+void TimerPaneJ8::SetDefaults_TimerA_J8()
+{
+    chooseFirst({ cboCountModeA, cboCountDirectionA, cboOutputModeA });
+    setRowDefault(lblTimerSettingA, RowDefaultJ8::TimerValue);
+    setRowDefault(lblHoldTimeA, RowDefaultJ8::OutputTime);
+    nTimeRangeA_J8 = 0;
+    nCountDirectionA_J8 = 0;
+    nOutputModeA_J8 = 0;
+}
+
+void TimerPaneJ8::refresh()
+{
+    fLayoutDecimalPoint(nTimeRangeA_J8 == 0 ? 2 : 0, *lblTimerSettingA);
+    enableRow(lblHoldTimeA, fTimerOutputHasTime(nOutputModeA_J8));
+}
+
+void TimerPaneJ8::cboCountModeA_Click()
+{
+    fStoreListChoice(cboCountModeA, nTimeRangeA_J8);
+    // Range 0 counts hundredths of a second (dddd.dd); the others whole
+    // seconds, minutes or hours. The digits stay as they are.
+    fLayoutDecimalPoint(nTimeRangeA_J8 == 0 ? 2 : 0, *lblTimerSettingA);
+}
+
+void TimerPaneJ8::cboCountDirectionA_Click() { fStoreListChoice(cboCountDirectionA, nCountDirectionA_J8); }
+
+void TimerPaneJ8::cboOutputModeA_Click()
+{
+    fStoreListChoice(cboOutputModeA, nOutputModeA_J8);
+    enableRow(lblHoldTimeA, fTimerOutputHasTime(nOutputModeA_J8));
+    m_diagrams.ShowDiagram_J8(DiagramJ8::TimerA);
+}
+
+// ---------------------------------------------------------------------
+// Counter A of the counter pair.
+// ---------------------------------------------------------------------
+
+CounterPairAPaneJ8::CounterPairAPaneJ8(DiagramsJ8& diagrams, QWidget* parent)
+    : PaneJ8(diagrams, parent, "picDC_A", 0)
+{
+    buildRows({
+        { 0, 158, &lblOutputMode_DC_A, "lblOutputMode_DC_A", &cboOutputMode_C_Dual_0, nullptr, "cboOutputMode_C_Dual_0", {}, 300, 301 },
+        { 1, 159, &lblSetValue_DC_A, "lblSetValue_DC_A", nullptr, &lblCounterSetting_C_Dual_0, "lblCounterSetting_C_Dual_0" },
+        { 2, 160, &lblOutputTime_DC_A, "lblOutputTime_DC_A", nullptr, &lblHoldCounter_C_Dual_0, "lblHoldCounter_C_Dual_0" },
+        { 3, 172, &lblCountInputMode_C_Dual_0, "lblCountInputMode_C_Dual_0", &cboCountInputMode_C_Dual_0, nullptr, "cboCountInputMode_C_Dual_0", {}, 178, 178 },
+        { 4, 174, &lblMaxFreq_C_Dual_0, "lblMaxFreq_C_Dual_0", &cboMaxFreq_C_Dual_0, nullptr, "cboMaxFreq_C_Dual_0", { fSpeeds_J8().constFirst() } },
+    });
+    // Hidden until two 1-stage counters are chosen.
+    showPairRows(false);
+    designNoFraction(lblCounterSetting_C_Dual_0);
+    cboOutputMode_C_Dual_0->onClick = [this] { cboOutputMode_C_Dual_0_Click(); };
+}
+
+void CounterPairAPaneJ8::showPairRows(bool on)
+{
+    for (QWidget* w : std::initializer_list<QWidget*> {
+             lblCountInputMode_C_Dual_0, cboCountInputMode_C_Dual_0, lblMaxFreq_C_Dual_0, cboMaxFreq_C_Dual_0 })
+        w->setVisible(on);
+}
+
+void CounterPairAPaneJ8::setDefaults()
+{
+    chooseFirst({ cboCountInputMode_C_Dual_0, cboOutputMode_C_Dual_0, cboMaxFreq_C_Dual_0 });
+    nOutputMode_C_Dual_0_J8 = 0;
+    setRowDefault(lblCounterSetting_C_Dual_0, RowDefaultJ8::Whole);
+    setRowDefault(lblHoldCounter_C_Dual_0, RowDefaultJ8::OutputTime);
+}
+
+void CounterPairAPaneJ8::refresh()
+{
+    enableRow(lblHoldCounter_C_Dual_0, nOutputMode_C_Dual_0_J8 != 0);
+    lblCounterSetting_C_Dual_0->setElementEnabled(DigitLabelEditor::kSeparator, false);
+}
+
+void CounterPairAPaneJ8::cboOutputMode_C_Dual_0_Click()
+{
+    fStoreListChoice(cboOutputMode_C_Dual_0, nOutputMode_C_Dual_0_J8);
+    enableRow(lblHoldCounter_C_Dual_0, nOutputMode_C_Dual_0_J8 != 0);
+    m_diagrams.ShowDiagram_J8(nDualCounterType_J8 == 2 ? DiagramJ8::SingleCounterA : DiagramJ8::CounterPair);
+}
+
+// ---------------------------------------------------------------------
+// Timer_0 of the 2-stage timer.
+// ---------------------------------------------------------------------
+
+DualTimerAPaneJ8::DualTimerAPaneJ8(DiagramsJ8& diagrams, QWidget* parent)
+    : PaneJ8(diagrams, parent, "picDT_A", 0)
+{
+    buildRows({
+        { 0, 158, &lblOutputMode_DT_A, "lblOutputMode_DT_A", &cboOutputMode_T_Dual_0, nullptr, "cboOutputMode_T_Dual_0", {}, 300, 301 },
+        { 1, 159, &lblSetting_0, "lblSetting_0", nullptr, &lblTimerSetting_T_Dual_0, "lblTimerSetting_T_Dual_0" },
+        { 2, 160, &lblOutputMode2_DT_A, "lblOutputMode2_DT_A", nullptr, &lblHoldTime_T_Dual_0, "lblHoldTime_T_Dual_0" },
+    });
+    designNoFraction(lblTimerSetting_T_Dual_0);
+    cboOutputMode_T_Dual_0->onClick = [this] { cboOutputMode_T_Dual_0_Click(); };
+}
+
+void DualTimerAPaneJ8::setDefaults()
+{
+    chooseFirst({ cboOutputMode_T_Dual_0 });
+    setRowDefault(lblTimerSetting_T_Dual_0, RowDefaultJ8::Whole);
+    setRowDefault(lblHoldTime_T_Dual_0, RowDefaultJ8::OutputTime);
+    nOutputMode_T_Dual_0_J8 = 0;
+}
+
+void DualTimerAPaneJ8::refresh()
+{
+    enableRow(lblHoldTime_T_Dual_0, nOutputMode_T_Dual_0_J8 != 0);
+    lblTimerSetting_T_Dual_0->setElementEnabled(DigitLabelEditor::kSeparator, false);
+}
+
+void DualTimerAPaneJ8::cboOutputMode_T_Dual_0_Click()
+{
+    fStoreListChoice(cboOutputMode_T_Dual_0, nOutputMode_T_Dual_0_J8);
+    enableRow(lblHoldTime_T_Dual_0, nOutputMode_T_Dual_0_J8 != 0);
+    m_diagrams.ShowDiagram_J8(DiagramJ8::DualTimer);
+}
+
+// ---------------------------------------------------------------------
+// Set value 1 of the two-set-value tachometer.
+// ---------------------------------------------------------------------
+
+DualTachoAPaneJ8::DualTachoAPaneJ8(DiagramsJ8& diagrams, QWidget* parent)
+    : PaneJ8(diagrams, parent, "picDF_A", 0)
+{
+    buildRows({
+        { 0, 158, &lblOutput_DF_A, "lblOutput_DF_A", &cboOutputModeA_Dual_F, nullptr, "cboOutputModeA_Dual_F", {}, 337, 338 },
+        { 1, 159, &lblSetValue_DF_A, "lblSetValue_DF_A", nullptr, &lblCounterSettingA_Dual_F, "lblCounterSettingA_Dual_F" },
+    });
+    designNoFraction(lblCounterSettingA_Dual_F);
+    cboOutputModeA_Dual_F->onClick = [this] { cboOutputModeA_Dual_F_Click(); };
+}
+
+void DualTachoAPaneJ8::setDefaults()
+{
+    chooseFirst({ cboOutputModeA_Dual_F });
+    setRowDefault(lblCounterSettingA_Dual_F, RowDefaultJ8::Whole);
+    nOutputModeA_Dual_F_J8 = 0;
+}
+
+void DualTachoAPaneJ8::refresh() { lblCounterSettingA_Dual_F->setElementEnabled(DigitLabelEditor::kSeparator, false); }
+
+void DualTachoAPaneJ8::cboOutputModeA_Dual_F_Click()
+{
+    fStoreListChoice(cboOutputModeA_Dual_F, nOutputModeA_Dual_F_J8);
+    m_diagrams.ShowDiagram_J8(DiagramJ8::DualTacho);
+}
+
+} // namespace varn
