@@ -158,11 +158,13 @@ TEST_F(MainWindowTest, ToolbarKeysWithoutAChildRunOnlyNewOpenAndUpload)
     mdi->Toolbar1_ButtonClick(ToolKey::Open); // the file dialog, cancelled
     EXPECT_EQ(ui.fileRequests().size(), 1);
     EXPECT_EQ(StatusBar1().text(kPanelProgress), QStringLiteral("Failed to open the file!"));
-    // Upload runs the transfer; no instrument is on COM1 here.
+    // Upload runs the transfer; COM1 names a device that is not there.
+    qputenv("VARNSET_COM1", "/nonexistent/varnset-tty");
     mdi->Toolbar1_ButtonClick(ToolKey::Upload);
+    qunsetenv("VARNSET_COM1");
     EXPECT_EQ(ui.messages().size(), 1);
     EXPECT_EQ(ui.messages().back().text, QStringLiteral("Communication error!"));
-    EXPECT_EQ(StatusBar1().text(kPanelProgress), platform::LoadResString(260));
+    EXPECT_EQ(StatusBar1().text(kPanelProgress), QStringLiteral("No such device: /nonexistent/varnset-tty"));
 }
 
 TEST_F(MainWindowTest, UnlockEnablesEveryControlAndMenuItemAgain)

@@ -1,6 +1,9 @@
 // What every way to the instrument (the transfers of both settings windows,
-// the main window's Upload, the monitor's Start) does before and at the
-// opening of the port: station 0 is refused before anything is opened.
+// the main window's Upload, the monitor's Start, the station search) does
+// before and at the opening of the port: station 0 is refused before
+// anything is opened, and a port that cannot be opened leaves its device
+// and the reason in the status bar.
+#include "core/frmCommSetup.h"
 #include "core/frmMDI.h"
 #include "editor_third_series/frmModeSetting_J8.h"
 #include "monitor/frmMonitoring.h"
@@ -26,22 +29,27 @@ enum class Entry {
     ChannelBDownload,
     ThirdSeriesCompare,
     MonitorStart,
+    StationSearch,
 };
 
 const struct {
     Entry entry;
     const char* name;
+    bool addressesTheStation; // false: the search tries every station itself
 } kEntries[] = {
-    { Entry::TimerDownload, "timer download" },
-    { Entry::CounterDownload, "counter download" },
-    { Entry::TimerCounterCompare, "timer/counter compare" },
-    { Entry::Upload, "upload" },
-    { Entry::ThirdSeriesDownload, "third-series download" },
-    { Entry::ChannelADownload, "channel A download" },
-    { Entry::ChannelBDownload, "channel B download" },
-    { Entry::ThirdSeriesCompare, "third-series compare" },
-    { Entry::MonitorStart, "monitor start" },
+    { Entry::TimerDownload, "timer download", true },
+    { Entry::CounterDownload, "counter download", true },
+    { Entry::TimerCounterCompare, "timer/counter compare", true },
+    { Entry::Upload, "upload", true },
+    { Entry::ThirdSeriesDownload, "third-series download", true },
+    { Entry::ChannelADownload, "channel A download", true },
+    { Entry::ChannelBDownload, "channel B download", true },
+    { Entry::ThirdSeriesCompare, "third-series compare", true },
+    { Entry::MonitorStart, "monitor start", true },
+    { Entry::StationSearch, "station search", false },
 };
+
+const QByteArray kMissingDevice = "/nonexistent/varnset-tty";
 
 class PortRefusals : public TransferTest {
 protected:
@@ -58,6 +66,7 @@ protected:
 
     void closeAll()
     {
+        search.reset();
         if (frmMonitoring* m = frmMonitoring::instance())
             m->unload();
         if (frmModeSetting_J8* w = frmModeSetting_J8::instance())
@@ -91,9 +100,15 @@ protected:
             openUnchanged(1034, 3);
             mdi->button(QStringLiteral("MonitorStart"))->trigger();
             return [] { frmMonitoring::instance()->cmdMonitorStart_Click(); };
+        case Entry::StationSearch:
+            search = std::make_unique<frmCommSetup>(mdi);
+            search->OptModeSelect[1]->setValue(true);
+            return [this] { search->cmdSearch_Click(); };
         }
         return {};
     }
+
+    std::unique_ptr<frmCommSetup> search;
 
     // Runs the entry point's command once, from a fresh window.
     void run(Entry e)
@@ -116,10 +131,12 @@ TEST_F(PortRefusals, StationZeroIsRefusedBeforeThePortOpens)
     varnsim::Simulator& s = instrument(varnsim::Family::J6);
     nDeviceID = 0;
     for (const auto& c : kEntries) {
+        if (!c.addressesTheStation)
+            continue;
         SCOPED_TRACE(c.name);
         for (const bool deviceExists : { true, false }) {
             if (!deviceExists)
-                qputenv("VARNSET_COM1", "/nonexistent/varnset-tty");
+                qputenv("VARNSET_COM1", kMissingDevice);
             run(c.entry);
             EXPECT_EQ(ui->texts(), QStringList { QStringLiteral("Wrong Device ID !") });
             EXPECT_EQ(StatusBar1().text(kPanelProgress), QStringLiteral("Wrong Device ID !"));
@@ -129,4 +146,30 @@ TEST_F(PortRefusals, StationZeroIsRefusedBeforeThePortOpens)
         }
     }
     EXPECT_EQ(s.requestCount(), 0u);
+}
+
+// A port that cannot be opened shows "Communication error!" as ever, and
+// then the status bar (and its tooltip, for a text wider than the panel)
+// names the device and the reason until the next action, whichever way
+// the user went: the transfers' own failure texts do not cover it.
+TEST_F(PortRefusals, APortThatCannotBeOpenedLeavesItsDeviceAndReasonInTheStatusBar)
+{
+    const QString reason = QStringLiteral("No such device: ") + QString::fromLatin1(kMissingDevice);
+    instrument(varnsim::Family::J6);
+    nTimeOutMs = 15; // the search would try 255 stations, were the port open
+    for (const auto& c : kEntries) {
+        SCOPED_TRACE(c.name);
+        qputenv("VARNSET_COM1", kMissingDevice);
+        run(c.entry);
+        EXPECT_EQ(ui->texts(), QStringList { QStringLiteral("Communication error!") });
+        EXPECT_EQ(StatusBar1().text(kPanelProgress), reason);
+        EXPECT_EQ(mdi->statusPanel(kPanelProgress)->toolTip(), reason);
+        EXPECT_FALSE(fPortOpen());
+        closeAll();
+    }
+
+    // The next transfer that opens the port writes its own outcome.
+    qputenv("VARNSET_COM1", QByteArray::fromStdString(sim->sim.ptyPath()));
+    run(Entry::TimerCounterCompare);
+    EXPECT_EQ(StatusBar1().text(kPanelProgress), QStringLiteral("The settings are compared completely!"));
 }
