@@ -1,7 +1,5 @@
 #include "varnsim/simulator.h"
 
-#include "base/identity.h"
-
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
@@ -174,7 +172,7 @@ struct Simulator::Impl {
 
     Options opts;
     nanoseconds charNs{};
-    std::uint8_t checkByte = varn::kDeviceCheckByte;
+    std::uint8_t checkByte = kIdentityByte;
     TimePoint start = Clock::now();
 
     int master = -1;
@@ -465,7 +463,7 @@ struct Simulator::Impl {
 
     bool refusesWrite(const Memory& mem) const
     {
-        return opts.strict && mem[varn::kRegWriteEnable] != 1;
+        return opts.strict && mem[kWriteEnableAddress] != 1;
     }
 
     void handleRequest(const Incoming& in)
@@ -855,8 +853,8 @@ void Simulator::addInstrument(int station, Family family)
         throw std::invalid_argument("varnsim: station must be 1..255");
     std::lock_guard lock(d->mu);
     Memory mem = defaultMemory(family, d->checkByte);
-    mem[varn::kRegWriteEnable] = static_cast<std::uint8_t>(d->opts.writeEnable);
-    mem[varn::kRegWriteEnable + 1] = 0;
+    mem[kWriteEnableAddress] = static_cast<std::uint8_t>(d->opts.writeEnable);
+    mem[kWriteEnableAddress + 1] = 0;
     d->instruments[station] = Impl::Instrument{family, std::move(mem)};
 }
 
