@@ -566,6 +566,7 @@ TEST(LinkEcho, OnAnEchoingLineAWriteNeedsTheInstrumentsReply)
         EXPECT_EQ(fReplyRegister(reply, 0), value);
     }
     EXPECT_TRUE(ui.messages().isEmpty());
+    EXPECT_EQ(port.sim.overlappingRequests(), 0);
 
     // A silent instrument: the identity read sees only its echo, and the
     // write that follows fails with the time-out code.

@@ -723,6 +723,24 @@ TEST_F(SimulatorTest, AnEchoingLineSendsEveryByteBackWhetherOrNotAnyoneAnswers)
     EXPECT_EQ(exchange(kTypeRequest), kTypeReply);
 }
 
+// The line's own echo answers nothing: on an echoing line only a request
+// sent while a reply is still outstanding overlaps.
+TEST_F(SimulatorTest, OnAnEchoingLineOnlyRealOverlapsAreCounted)
+{
+    sim.setEcho(true);
+    for (int i = 0; i < 3; ++i) {
+        port->send(kTypeRequest);
+        EXPECT_EQ(port->receive(2), kTypeRequest + kTypeReply);
+    }
+    EXPECT_EQ(sim.overlappingRequests(), 0);
+
+    sim.injectFault({.kind = FaultKind::Delay, .delayMs = 200});
+    port->send(readRequest(1, 0x400, 1));
+    port->send(kTypeRequest); // while the first reply is outstanding
+    port->receive(4);
+    EXPECT_EQ(sim.overlappingRequests(), 1);
+}
+
 TEST_F(SimulatorTest, FaultBoundToAnAddressHitsOnlyRequestsTouchingIt)
 {
     sim.injectFault({.kind = FaultKind::Exception02, .address = 0x402, .count = 2});

@@ -459,7 +459,15 @@ struct Simulator::Impl {
         ex.note += text;
     }
 
-    bool replyOutstanding() const { return active.has_value() || !outQueue.empty(); }
+    // A reply of an earlier exchange still on its way. The line's echo
+    // (exchange 0) belongs to no exchange: an echoing line sends every
+    // request back before it is even handled.
+    bool replyOutstanding() const
+    {
+        if (active && active->chunk.exchangeId != 0)
+            return true;
+        return std::any_of(outQueue.begin(), outQueue.end(), [](const OutChunk& c) { return c.exchangeId != 0; });
+    }
 
     bool refusesWrite(const Memory& mem) const
     {
