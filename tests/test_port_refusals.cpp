@@ -168,6 +168,21 @@ TEST_F(PortRefusals, APortThatCannotBeOpenedLeavesItsDeviceAndReasonInTheStatusB
         closeAll();
     }
 
+    // A later transfer that fails before it opens the port (channel A
+    // alone outside function group 0) shows its own failure, not the
+    // reason the search was given.
+    qputenv("VARNSET_COM1", kMissingDevice);
+    run(Entry::StationSearch);
+    ASSERT_EQ(StatusBar1().text(kPanelProgress), reason);
+    closeAll();
+    nMacTypeCode = 266;
+    frmModeSetting_J8::showWindow()->mFuncModeSelect_Click(5);
+    frmMDI::nUpDownCompare = 1;
+    nDownloadGroup = 1;
+    fShowProgressWindow();
+    EXPECT_EQ(StatusBar1().text(kPanelProgress), QStringLiteral("Failed to download the settings!"));
+    closeAll();
+
     // The next transfer that opens the port writes its own outcome.
     qputenv("VARNSET_COM1", QByteArray::fromStdString(sim->sim.ptyPath()));
     run(Entry::TimerCounterCompare);
