@@ -7,7 +7,8 @@
 //
 // download:FILE opens the settings file in its settings window and runs the
 // window's Download; upload runs the main window's Upload (--save writes
-// the uploaded record as a settings file); compare:FILE opens the file and
+// the uploaded record as a settings file when the upload succeeded, and
+// nothing otherwise); compare:FILE opens the file and
 // runs the window's Compare (F8). --pause-scale makes the download's pauses that
 // fraction of their length (1, real pauses, by default).
 //
@@ -33,7 +34,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
-#include <QFile>
+#include <QSaveFile>
 
 #include <algorithm>
 #include <chrono>
@@ -164,11 +165,18 @@ int main(int argc, char** argv)
     const varn::TransferTally& t = varn::fLastTransferTally();
     const int result = ran ? t.result : -1;
     if (kind == "upload" && !save.empty()) {
-        QFile out(QString::fromStdString(save));
-        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)
-            || out.write(reinterpret_cast<const char*>(varn::nUploadBuf.data()), varn::kSettingImageSize)
-                != varn::kSettingImageSize)
-            std::fprintf(stderr, "transfer_bench: cannot write %s\n", save.c_str());
+        // A failed upload leaves no record worth keeping, and a file that
+        // was there stays as it was.
+        if (result != 0) {
+            std::fprintf(stderr, "transfer_bench: the upload failed; %s is not written\n", save.c_str());
+        } else {
+            QSaveFile out(QString::fromStdString(save));
+            if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered)
+                || out.write(reinterpret_cast<const char*>(varn::nUploadBuf.data()), varn::kSettingImageSize)
+                    != varn::kSettingImageSize
+                || !out.commit())
+                std::fprintf(stderr, "transfer_bench: cannot write %s\n", save.c_str());
+        }
     }
 
     // Ten bits a character with 8N1: start, eight data bits, stop.

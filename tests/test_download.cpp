@@ -373,7 +373,7 @@ TEST_F(Download, ADownloadRightAfterAStationSearchWritesEverything)
     EXPECT_FALSE(bSilentErrors);
 }
 
-TEST_F(Download, AStationIdOutsideZeroTo255IsRefusedBeforeAnythingIsLocked)
+TEST_F(Download, AStationIdOutside1To255IsRefusedBeforeAnythingIsLocked)
 {
     frmModeSetting_J4* w = openUnchanged(778, 3);
     nDeviceID = 256;

@@ -4,6 +4,7 @@
 #include "base/identity.h"
 #include "link/link.h"
 #include "link/modbus_ascii.h"
+#include "link/port_failure.h"
 #include "platform/clock.h"
 #include "support/scripted_ui.h"
 #include "support/sim_port.h"
@@ -11,10 +12,15 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QSerialPort>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
+#include <sys/wait.h>
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -288,24 +294,120 @@ TEST(LinkOpen, FailuresToOpenReportOne)
     EXPECT_EQ(fPortSettingsText(), QStringLiteral("19200,e,7,2"));
 }
 
-TEST(LinkOpen, APortWithoutPermissionSaysSoInTheStatusBar)
+// The reason a port failed, by what Qt reported and what the system says
+// about the device file and the process's groups.
+TEST(PortOpenFailure, TheReasonNamesTheDeviceAndHintsAtDialoutOnlyWhereItHelps)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "root may open any device";
+    const QString dev = QStringLiteral("/dev/ttyUSB0");
+    const QStringList plainUser { QStringLiteral("alice"), QStringLiteral("users") };
+    const QStringList dialoutUser { QStringLiteral("alice"), QStringLiteral("dialout") };
+    const struct {
+        const char* what;
+        PortOpenFailure failure;
+        QString text;
+    } cases[] = {
+        { "nothing maps to the port", { 5, QString(), 0, {}, false, false, {}, {} },
+            QStringLiteral("No serial device is present for COM5") },
+        { "missing", { 1, dev, QSerialPort::DeviceNotFoundError, QStringLiteral("No such file or directory"), false,
+                         false, {}, {} },
+            QStringLiteral("No such device: /dev/ttyUSB0") },
+        { "missing, found so before the open", { 1, dev, 0, {}, false, false, {}, {} },
+            QStringLiteral("No such device: /dev/ttyUSB0") },
+        { "dialout device, user not in dialout",
+            { 1, dev, QSerialPort::PermissionError, {}, true, false, QStringLiteral("dialout"), plainUser },
+            QStringLiteral("Permission denied: /dev/ttyUSB0 (the user needs the dialout group)") },
+        { "dialout device, user in dialout",
+            { 1, dev, QSerialPort::PermissionError, {}, true, false, QStringLiteral("dialout"), dialoutUser },
+            QStringLiteral("Permission denied: /dev/ttyUSB0") },
+        { "device of another group", { 1, dev, QSerialPort::PermissionError, {}, true, false, QStringLiteral("uucp"),
+                                         plainUser },
+            QStringLiteral("Permission denied: /dev/ttyUSB0") },
+        { "device behind a folder that may not be searched",
+            { 1, dev, QSerialPort::PermissionError, {}, true, false, {}, plainUser },
+            QStringLiteral("Permission denied: /dev/ttyUSB0") },
+        { "allowed but locked by another program",
+            { 1, dev, QSerialPort::PermissionError, {}, true, true, QStringLiteral("dialout"), dialoutUser },
+            QStringLiteral("Permission denied: /dev/ttyUSB0 is in use by another program") },
+        { "not a serial device", { 1, dev, QSerialPort::UnknownError, QStringLiteral("Inappropriate ioctl for device"),
+                                     true, true, QStringLiteral("root"), plainUser },
+            QStringLiteral("/dev/ttyUSB0 cannot be opened: Inappropriate ioctl for device") },
+        { "no word from Qt", { 1, dev, 0, {}, true, true, {}, {} }, QStringLiteral("/dev/ttyUSB0 cannot be opened") },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(fPortOpenFailureText(c.failure), c.text) << c.what;
+}
+
+namespace {
+
+// Opens COM3 on `device` in a child process, as the user nobody when the
+// tests run as root (root may open any file), and returns the status text
+// the failed open left.
+QString openAsAUserWouldAndGetTheReason(const QString& device)
+{
+    int fds[2];
+    if (pipe(fds) != 0)
+        return QStringLiteral("<no pipe>");
+    const pid_t child = fork();
+    if (child == 0) {
+        close(fds[0]);
+        if (geteuid() == 0) {
+            const passwd* nobody = getpwnam("nobody");
+            if (!nobody || setgroups(0, nullptr) != 0 || setgid(nobody->pw_gid) != 0 || setuid(nobody->pw_uid) != 0)
+                _exit(2);
+        }
+        qputenv("VARNSET_COM3", device.toLocal8Bit());
+        nComPortNo = 3;
+        const int code = fCommOpen();
+        const QByteArray text = StatusBar1().text(kPanelProgress).toUtf8();
+        const bool sent = write(fds[1], text.constData(), static_cast<std::size_t>(text.size())) == text.size();
+        _exit(code == 1 && sent ? 0 : 1);
+    }
+    close(fds[1]);
+    QByteArray text;
+    char buf[256];
+    for (ssize_t n; (n = read(fds[0], buf, sizeof buf)) > 0;)
+        text.append(buf, n);
+    close(fds[0]);
+    int status = -1;
+    waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return QStringLiteral("<child ended with %1>").arg(status);
+    return QString::fromUtf8(text);
+}
+
+} // namespace
+
+TEST(LinkOpen, APortWithoutPermissionSaysWhyInTheStatusBar)
+{
     testsupport::CleanState clean;
     ScriptedUi ui;
-    const QString path = QStringLiteral("/tmp/varnset-noperm-%1").arg(getpid());
-    {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QFile::setPermissions(dir.path(), QFile::permissions(dir.path()) | QFileDevice::ExeOther | QFileDevice::ReadOther);
+    const auto device = [&dir](const char* name) {
+        const QString path = dir.filePath(QString::fromLatin1(name));
         QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    }
-    QFile::setPermissions(path, QFileDevice::ReadOwner);
-    qputenv("VARNSET_COM3", path.toLocal8Bit());
-    nComPortNo = 3;
-    EXPECT_EQ(fCommOpen(), 1);
-    EXPECT_TRUE(StatusBar1().text(kPanelProgress).contains(QStringLiteral("Permission denied")));
-    qunsetenv("VARNSET_COM3");
-    QFile::remove(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        return path;
+    };
+
+    const QString locked = device("locked");
+    QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    if (geteuid() != 0)
+        QFile::setPermissions(locked, {});
+    EXPECT_EQ(openAsAUserWouldAndGetTheReason(locked), QStringLiteral("Permission denied: ") + locked);
+
+    // Only the owner may give a file to another group.
+    if (geteuid() != 0)
+        return;
+    const QString serial = device("serial");
+    const group* dialout = getgrnam("dialout");
+    ASSERT_NE(dialout, nullptr);
+    ASSERT_EQ(chown(serial.toLocal8Bit().constData(), 0, dialout->gr_gid), 0);
+    QFile::setPermissions(serial, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+            | QFileDevice::WriteGroup);
+    EXPECT_EQ(openAsAUserWouldAndGetTheReason(serial),
+        QStringLiteral("Permission denied: %1 (the user needs the dialout group)").arg(serial));
 }
 
 // A raw pseudo-terminal on COM4 whose other end the test writes itself.
@@ -464,6 +566,7 @@ TEST(LinkEcho, OnAnEchoingLineAWriteNeedsTheInstrumentsReply)
         EXPECT_EQ(fReplyRegister(reply, 0), value);
     }
     EXPECT_TRUE(ui.messages().isEmpty());
+    EXPECT_EQ(port.sim.overlappingRequests(), 0);
 
     // A silent instrument: the identity read sees only its echo, and the
     // write that follows fails with the time-out code.

@@ -6,6 +6,7 @@
 #include "core/frmMDI.h"
 #include "base/type_names.h"
 #include "core/frmMacTypeSel.h"
+#include "editor_common/settings_family.h"
 #include "base/shared_state.h"
 #include "platform/clock.h"
 #include "platform/folders.h"
@@ -13,6 +14,7 @@
 #include "platform/strings.h"
 #include "support/scripted_ui.h"
 #include "support/sim_port.h"
+#include "transfer/transfer.h"
 
 #include <QAction>
 #include <QApplication>
@@ -158,11 +160,16 @@ TEST_F(MainWindowTest, ToolbarKeysWithoutAChildRunOnlyNewOpenAndUpload)
     mdi->Toolbar1_ButtonClick(ToolKey::Open); // the file dialog, cancelled
     EXPECT_EQ(ui.fileRequests().size(), 1);
     EXPECT_EQ(StatusBar1().text(kPanelProgress), QStringLiteral("Failed to open the file!"));
-    // Upload runs the transfer; no instrument is on COM1 here.
+    // Upload runs the transfer in the progress window, as the program has
+    // it (an earlier test may have put another runner in); COM1 names a
+    // device that is not there.
+    fSetProgressWindowRunner(&fShowWriteProcess);
+    qputenv("VARNSET_COM1", "/nonexistent/varnset-tty");
     mdi->Toolbar1_ButtonClick(ToolKey::Upload);
-    EXPECT_EQ(ui.messages().size(), 1);
+    qunsetenv("VARNSET_COM1");
+    ASSERT_EQ(ui.messages().size(), 1);
     EXPECT_EQ(ui.messages().back().text, QStringLiteral("Communication error!"));
-    EXPECT_EQ(StatusBar1().text(kPanelProgress), platform::LoadResString(260));
+    EXPECT_EQ(StatusBar1().text(kPanelProgress), QStringLiteral("No such device: /nonexistent/varnset-tty"));
 }
 
 TEST_F(MainWindowTest, UnlockEnablesEveryControlAndMenuItemAgain)

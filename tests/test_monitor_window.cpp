@@ -505,7 +505,6 @@ TEST_F(MonitorWindow, AFailedStartClosesThePortSoTheNextStartOpensItAfresh)
     EXPECT_EQ(ui->texts(), QStringList({ "Wrong Device ID !" }));
     EXPECT_EQ(StatusBar1().text(kPanelProgress), QStringLiteral("Wrong Device ID !"));
     EXPECT_TRUE(instrument().exchanges().empty());
-    nDeviceID = 0; // station 0 passes the check (and no instrument answers it)
 
     // The same window starts normally once the instrument is right.
     ui->clear();

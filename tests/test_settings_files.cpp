@@ -15,6 +15,11 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 using namespace varn;
 
 namespace {
@@ -157,6 +162,53 @@ TEST_F(FilesTest, AFailedSaveLeavesTheOldFileWhole)
     EXPECT_EQ(fSaveFileAs(imageOf("0100020A"), &window), 15);
     EXPECT_EQ(nErrCode, 15);
     EXPECT_EQ(window.sFileName, path);
+}
+
+// A full disk takes the bytes into the page cache or a buffer and refuses
+// them only when they are pushed out. A child process whose files may not
+// grow past 100 bytes (and which is not killed for trying) saves over an
+// existing file and to a new name: both saves fail, the old file keeps every
+// byte and nothing else is left in the folder.
+TEST_F(FilesTest, ASaveTheDiskCannotHoldFailsAndLeavesTheOldFileWhole)
+{
+    const QDir folder(home.filePath(QStringLiteral("Sample")));
+    QDir().mkpath(folder.path());
+    const QByteArray old = bytesOf(imageOf("0100030A1234"));
+    const QString path = sample(QStringLiteral("keep.kvz"));
+    writeBytes(path, old);
+    window.sFileName = path;
+    ui.answerFile(sample(QStringLiteral("new.kvz")));
+
+    int pipeFds[2];
+    ASSERT_EQ(pipe(pipeFds), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        close(pipeFds[0]);
+        signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit { 100, 100 };
+        setrlimit(RLIMIT_FSIZE, &limit);
+        const int codes[2] = { fWriteFile(path, imageOf("0100020A"), &window),
+            fSaveFileAs(imageOf("0100020A"), &window) };
+        const bool sent = write(pipeFds[1], codes, sizeof codes) == static_cast<ssize_t>(sizeof codes);
+        _exit(sent ? 0 : 1);
+    }
+    close(pipeFds[1]);
+    int codes[2] = { -1, -1 };
+    const ssize_t got = read(pipeFds[0], codes, sizeof codes);
+    close(pipeFds[0]);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    ASSERT_EQ(got, static_cast<ssize_t>(sizeof codes));
+    EXPECT_EQ(codes[0], 15); // Save
+    EXPECT_EQ(codes[1], 15); // Save As to a new name
+    EXPECT_EQ(readAll(path), old);
+    EXPECT_EQ(folder.entryList(QDir::Files | QDir::Hidden), QStringList { QStringLiteral("keep.kvz") });
+
+    // With room the same save goes through.
+    EXPECT_EQ(fWriteFile(path, imageOf("0100020A"), &window), 0);
+    EXPECT_EQ(readAll(path), bytesOf(imageOf("0100020A")));
 }
 
 TEST_F(FilesTest, ReadingTakesAWholeImage)

@@ -3,8 +3,6 @@
 
 #include "varnsim/simulator.h"
 
-#include "base/identity.h"
-
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -31,7 +29,7 @@ using varnsim::Family;
 using varnsim::readRequest;
 using varnsim::writeRequest;
 
-constexpr std::uint8_t kCheck = varn::kDeviceCheckByte;
+constexpr std::uint8_t kCheck = varnsim::kIdentityByte;
 
 // The slave side of the pty, opened as the program opens its port.
 class Port {
@@ -217,7 +215,7 @@ TEST(SimulatorIdentity, EveryFamilyShowsCheckByteTypeAndWriteEnable)
         EXPECT_EQ(regs[1] & 0xFF, check);
         EXPECT_EQ(regs[2], c.type * 256 + 0x0A);
 
-        port.send(readRequest(7, varn::kRegWriteEnable, 1));
+        port.send(readRequest(7, varnsim::kWriteEnableAddress, 1));
         EXPECT_EQ(registersOf(port.receive()), std::vector<std::uint16_t>{1});
     }
 }
@@ -348,7 +346,7 @@ TEST(SimulatorWriteEnable, StrictInstrumentRefusesAndCountsWritesWhileWritingIsN
         return port.receive();
     };
     for (int station = 1; station <= 4; ++station)
-        EXPECT_EQ(registersOf(exchange(readRequest(station, varn::kRegWriteEnable, 1))), std::vector<std::uint16_t>{0});
+        EXPECT_EQ(registersOf(exchange(readRequest(station, varnsim::kWriteEnableAddress, 1))), std::vector<std::uint16_t>{0});
 
     EXPECT_EQ(exchange(writeRequest(1, 0x4D2, 0)), exceptionReply(1, 6, 4));
     EXPECT_EQ(exchange(writeRequest(1, 0x440, 7)), exceptionReply(1, 6, 4));
@@ -363,7 +361,7 @@ TEST(SimulatorWriteEnable, StrictInstrumentRefusesAndCountsWritesWhileWritingIsN
     EXPECT_FALSE(ex[0].refused);
 
     // Enabled at the instrument: writes go through and are not counted.
-    sim.setReg(1, varn::kRegWriteEnable, 1);
+    sim.setReg(1, varnsim::kWriteEnableAddress, 1);
     EXPECT_EQ(exchange(writeRequest(1, 0x440, 7)), writeRequest(1, 0x440, 7));
     EXPECT_EQ(sim.reg(1, 0x440), 7);
     EXPECT_EQ(sim.refusedWrites(), 6);
@@ -746,6 +744,24 @@ TEST_F(SimulatorTest, AnEchoingLineSendsEveryByteBackWhetherOrNotAnyoneAnswers)
     EXPECT_EQ(exchange(kTypeRequest), kTypeReply);
 }
 
+// The line's own echo answers nothing: on an echoing line only a request
+// sent while a reply is still outstanding overlaps.
+TEST_F(SimulatorTest, OnAnEchoingLineOnlyRealOverlapsAreCounted)
+{
+    sim.setEcho(true);
+    for (int i = 0; i < 3; ++i) {
+        port->send(kTypeRequest);
+        EXPECT_EQ(port->receive(2), kTypeRequest + kTypeReply);
+    }
+    EXPECT_EQ(sim.overlappingRequests(), 0);
+
+    sim.injectFault({.kind = FaultKind::Delay, .delayMs = 200});
+    port->send(readRequest(1, 0x400, 1));
+    port->send(kTypeRequest); // while the first reply is outstanding
+    port->receive(4);
+    EXPECT_EQ(sim.overlappingRequests(), 1);
+}
+
 TEST_F(SimulatorTest, FaultBoundToAnAddressHitsOnlyRequestsTouchingIt)
 {
     sim.injectFault({.kind = FaultKind::Exception02, .address = 0x402, .count = 2});
@@ -866,7 +882,7 @@ TEST(SimulatorCommand, OptionsReachTheInstrumentAndTheCountsComeOutAtTheEnd)
     {
         Port port(ptyPath);
         ASSERT_TRUE(port.isOpen()) << ptyPath;
-        port.send(readRequest(1, varn::kRegWriteEnable, 1));
+        port.send(readRequest(1, varnsim::kWriteEnableAddress, 1));
         EXPECT_EQ(registersOf(port.receive()), std::vector<std::uint16_t>{0});
         port.send(readRequest(1, 0x440, 1));
         EXPECT_EQ(registersOf(port.receive()), std::vector<std::uint16_t>{3});

@@ -186,6 +186,9 @@ TEST_F(ThirdSeriesWindow, EachConfigurationShowsItsPanelsTitlesItemsAndTabB)
         { 5, { "picDT_A", "picDT_B" }, "2-stage Timer", "2-stage Timer", false, false, "IMAGE_CHB_G", 1, 1, 0, 2 },
         { 6, { "picDF_A", "picDF_B" }, "TACHOMETER", "TACHOMETER", false, false, "IMAGE_CHB_G", 1, 1, 2, 2 },
     };
+    // Configurations 0 and 1 leave the pair type as it was: as at the
+    // program's start, not as a window of an earlier test left it.
+    nDualCounterType_J8 = 0;
     frmModeSetting_J8* w = openJ8();
     for (const auto& c : cases) {
         w->optPic[1]->setValue(true); // tab B in front before the switch

@@ -33,10 +33,11 @@ protected:
 
     // A failed upload: the read's message (or none), panel 4, nothing
     // opened, the port closed and the toolbar back.
-    void expectFailed(const QStringList& messages)
+    void expectFailed(const QStringList& messages,
+        const QString& panel = QStringLiteral("Failed to upload the settings!"))
     {
         EXPECT_EQ(ui->texts(), messages);
-        EXPECT_EQ(StatusBar1().text(kPanelProgress), QStringLiteral("Failed to upload the settings!"));
+        EXPECT_EQ(StatusBar1().text(kPanelProgress), panel);
         EXPECT_EQ(frmMDI::sCurrentMacType_Upload, QString());
         EXPECT_EQ(frmModeSetting_J4::instance(), nullptr);
         EXPECT_EQ(mdi->activeChild(), nullptr);
@@ -331,11 +332,14 @@ TEST_F(Upload, EveryFailureEndsWithItsMessageThePortClosedAndNothingOpened)
         }
     }
 
-    // A port that will not open: no read, the record as it was.
+    // A port that will not open: no read, the record as it was, and the
+    // reason in panel 4.
     sim.reset();
+    qputenv("VARNSET_COM1", "/nonexistent/varnset-tty");
     nUploadBuf.fill('x');
     upload();
-    expectFailed({ QStringLiteral("Communication error!") });
+    qunsetenv("VARNSET_COM1");
+    expectFailed({ QStringLiteral("Communication error!") }, QStringLiteral("No such device: /nonexistent/varnset-tty"));
     EXPECT_EQ(at(0, 4), QStringLiteral("xxxx"));
 }
 

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Lists the include edges between the folders of src/ and fails when one runs
 # from a lower layer up to a higher one (or sideways between two folders of
-# one layer), or when a folder above the families other than app includes a
-# family folder: the transfers, the monitor and the main window reach the
-# settings windows only through the family seam.
+# one layer), when a folder above the families other than app includes a
+# family folder (the transfers, the monitor and the main window reach the
+# settings windows only through the family seam), or when the instrument
+# simulator includes anything of the program.
 #
 #   tools/check_layers.sh [--quiet]
 set -euo pipefail
@@ -51,6 +52,18 @@ while IFS= read -r line; do
     bad=1
   fi
 done < <(grep -rHE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' src --include='*.h' --include='*.cpp')
+
+# The simulator is the instrument of the tests: it includes nothing of the
+# program, so that it cannot share a mistake with it.
+while IFS= read -r line; do
+  file=${line%%:*}
+  rest=${line#*:}
+  to=$(sed -E 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"([^"/]+)\/.*/\1/' <<<"$rest")
+  if [ -n "${layer[$to]+x}" ] || [[ "$rest" == *src/* ]]; then
+    echo "oracle violation: $file includes the program's $rest" >&2
+    bad=1
+  fi
+done < <(grep -rHE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' tools/varnsim --include='*.h' --include='*.cpp')
 
 if [ "$quiet" -eq 0 ]; then
   for e in "${!edges[@]}"; do echo "$e (${edges[$e]})"; done | sort

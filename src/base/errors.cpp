@@ -1,5 +1,6 @@
 #include "base/errors.h"
 
+#include "base/shared_state.h"
 #include "platform/strings.h"
 
 namespace varn {
@@ -36,6 +37,15 @@ void fShowErrMsg(std::int32_t code)
 {
     const ErrMessage m = fErrMessage(code);
     platform::ui().message(m.text, m.title, m.icon, platform::MsgButtons::Ok);
+}
+
+bool fStationIdChecked()
+{
+    if (nDeviceID >= 1 && nDeviceID <= 255)
+        return true;
+    StatusBar1().setText(kPanelProgress, platform::LoadResString(255));
+    fShowErrMsg(kErrDeviceId);
+    return false;
 }
 
 } // namespace varn

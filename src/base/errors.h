@@ -57,4 +57,11 @@ ErrMessage fErrMessage(std::int32_t code);
 // Shows the message of a code in a modal box with an OK button.
 void fShowErrMsg(std::int32_t code);
 
+// The station check of every transfer and monitoring run, made before the
+// port is opened: nDeviceID must be 1..255. Station 0 is the broadcast
+// address, which no instrument answers, so a read to it could only time
+// out. A refused id puts "Wrong Device ID !" into status panel 4, shows
+// message 22 and gives false.
+bool fStationIdChecked();
+
 } // namespace varn

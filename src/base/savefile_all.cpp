@@ -12,6 +12,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <unistd.h>
+
 namespace varn {
 
 namespace {
@@ -89,13 +91,20 @@ QString fFileTitle(const QString& path)
 
 int fWriteFile(const QString& path, const SettingsImage& data, platform::Form* owner)
 {
+    // The bytes go to a temporary file that replaces the old one only once
+    // the disk holds all of them. Unbuffered, a disk that is full refuses
+    // them in write() itself; through Qt's buffer the refusal would come in
+    // the flush inside commit(), which renames the short file over the old
+    // one all the same. fsync() catches a file system that reports late.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return kErrSaveFile;
     const FileWriteFn write = g_write ? g_write : plainWrite;
-    if (write(file, reinterpret_cast<const char*>(data.data()), static_cast<qint64>(data.size()))
-        != static_cast<qint64>(data.size())) {
-        file.cancelWriting();
+    const bool written = write(file, reinterpret_cast<const char*>(data.data()), static_cast<qint64>(data.size()))
+            == static_cast<qint64>(data.size())
+        && file.error() == QFileDevice::NoError && ::fsync(file.handle()) == 0;
+    if (!written) {
+        file.cancelWriting(); // the temporary file goes with `file`
         return kErrSaveFile;
     }
     if (!file.commit())

@@ -108,11 +108,8 @@ void frmMDI::mOpen_Click()
 void frmMDI::mUpload_Click()
 {
     setProgress(250);
-    if (nDeviceID < 0 || nDeviceID > 255) {
-        setProgress(255);
-        fShowErrMsg(kErrDeviceId);
+    if (!fStationIdChecked())
         return;
-    }
     fLockUI(this);
     nUpDownCompare = 0;
     fShowProgressWindow();

@@ -46,12 +46,8 @@ void frmModeSetting_J8::mSaveAs_Click() { fSaveSettings(this, true); }
 void frmModeSetting_J8::runTransfer(std::int16_t upDownCompare, std::int16_t group, int statusText)
 {
     setProgress(statusText);
-    // Station 0 is the broadcast address: nothing would answer.
-    if (nDeviceID < 1 || nDeviceID > 255) {
-        setProgress(255);
-        fShowErrMsg(kErrDeviceId);
+    if (!fStationIdChecked())
         return;
-    }
     fLockUI(this);
     MdiState::nUpDownCompare = upDownCompare;
     if (upDownCompare == 1)

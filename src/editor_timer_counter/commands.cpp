@@ -47,24 +47,10 @@ void frmModeSetting_J4::mSaveAs_Click() { fSaveSettings(this, true); }
 // runs, and afterwards its dependent controls are brought back in line.
 // ---------------------------------------------------------------------
 
-namespace {
-
-// Station ids 0..255 pass; any other is refused before anything is locked.
-bool stationChecked()
-{
-    if (nDeviceID >= 0 && nDeviceID <= 255)
-        return true;
-    StatusBar1().setText(kPanelProgress, platform::LoadResString(255));
-    fShowErrMsg(kErrDeviceId);
-    return false;
-}
-
-} // namespace
-
 void frmModeSetting_J4::mDownload_Click()
 {
     StatusBar1().setText(kPanelProgress, platform::LoadResString(256));
-    if (!stationChecked())
+    if (!fStationIdChecked())
         return;
     fLockUI(this);
     MdiState::nUpDownCompare = 1;
@@ -77,7 +63,7 @@ void frmModeSetting_J4::mDownload_Click()
 void frmModeSetting_J4::mCompare_Click()
 {
     StatusBar1().setText(kPanelProgress, platform::LoadResString(254));
-    if (!stationChecked())
+    if (!fStationIdChecked())
         return;
     fLockUI(this);
     MdiState::nUpDownCompare = 2;

@@ -4,11 +4,11 @@
 #include "base/line_settings.h"
 #include "base/shared_state.h"
 #include "link/modbus_ascii.h"
+#include "link/port_failure.h"
 #include "platform/clock.h"
 #include "platform/serial_ports.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QSerialPort>
 #include <QTimer>
 
@@ -32,6 +32,7 @@ constexpr int kNoVerdict = -2;
 
 std::function<void(int)> g_lineEventHandler;
 bool g_busy = false;
+QString g_openFailure; // why the last fCommOpen failed
 
 // How many more characters the frame being received needs at the least
 // before it can decide anything: the rest of its header (colon, station,
@@ -515,7 +516,10 @@ bool setLine(QSerialPort& p)
 
 std::int16_t fCommOpen()
 {
+    g_openFailure.clear();
     if (nComPortNo < 1) {
+        g_openFailure = fPortOpenFailureText(fDescribePortOpenFailure(nComPortNo, QString(), 0, QString()));
+        setProgress(g_openFailure);
         fShowErrMsg(kErrCommError);
         return kErrCommError;
     }
@@ -525,21 +529,24 @@ std::int16_t fCommOpen()
         return kErrPortOpen;
     }
     const QString device = platform::resolvedComPortDevice(nComPortNo);
+    int qtError = QSerialPort::NoError;
+    QString qtErrorText;
     bool ok = !device.isEmpty() && fBaudRate(nBaudRateIdx) != 0;
     if (ok) {
         p.setPortName(device);
-        ok = p.open(QIODevice::ReadWrite);
-        if (!ok && p.error() == QSerialPort::PermissionError) {
-            const QFileInfo info(device);
-            const QString text = (!info.isReadable() || !info.isWritable())
-                ? QStringLiteral("Permission denied: %1 (the user needs the dialout group)").arg(device)
-                : QStringLiteral("Permission denied: %1 is in use by another program").arg(device);
-            setProgress(text);
+        ok = p.open(QIODevice::ReadWrite) && setLine(p);
+        if (!ok) {
+            qtError = p.error();
+            qtErrorText = p.errorString();
         }
     }
-    if (ok)
-        ok = setLine(p);
     if (!ok) {
+        // The reason stays in the status bar after the message has gone, so
+        // the user learns which device failed and why. A device that is
+        // configured but missing is named as configured.
+        const QString named = device.isEmpty() ? platform::comPortDevice(nComPortNo) : device;
+        g_openFailure = fPortOpenFailureText(fDescribePortOpenFailure(nComPortNo, named, qtError, qtErrorText));
+        setProgress(g_openFailure);
         closeIfOpen();
         fShowErrMsg(kErrCommError);
         return kErrCommError;
@@ -565,6 +572,10 @@ bool fCommReopen()
     link().opened(device);
     return true;
 }
+
+QString fPortOpenFailure() { return g_openFailure; }
+
+void fForgetPortOpenFailure() { g_openFailure.clear(); }
 
 namespace {
 

@@ -26,8 +26,16 @@ namespace varn {
 
 // Opens the port with the current communication settings. 0, or 1
 // ("Communication error!") or 2 ("COM port has been opened."), whose
-// message it shows itself.
+// message it shows itself. When the port cannot be opened, status panel 4
+// names the device and the reason (fPortOpenFailure) before the message.
 std::int16_t fCommOpen();
+
+// The status text of the last fCommOpen that could not open the port; ""
+// after one that opened it, and after fForgetPortOpenFailure(). An
+// operation that fails because of it leaves that text in status panel 4
+// rather than its own failure text.
+QString fPortOpenFailure();
+void fForgetPortOpenFailure();
 
 // Reads `count` holding registers from `address` (function 03). On 0,
 // `reply` holds the reply frame.

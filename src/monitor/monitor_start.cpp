@@ -7,7 +7,6 @@
 #include "monitor/monitor_j2.h"
 #include "monitor/monitor_j4.h"
 #include "monitor/monitor_j8.h"
-#include "platform/strings.h"
 
 namespace varn {
 
@@ -59,11 +58,8 @@ const MonitorFamily* familyOf(std::int32_t type)
 std::int16_t fMonitorStart(MonitorInfo& info)
 {
     g_poll = nullptr;
-    if (nDeviceID < 0 || nDeviceID > 255) {
-        StatusBar1().setText(kPanelProgress, platform::LoadResString(255));
-        fShowErrMsg(kErrDeviceId);
+    if (!fStationIdChecked())
         return kStartFailed;
-    }
     if (const std::int16_t code = fCommOpen())
         return code;
     // From here reads show their messages and close the port when they fail.

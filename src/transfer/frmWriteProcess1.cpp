@@ -181,6 +181,7 @@ void fShowWriteProcess()
     if (g_transferRunning)
         return; // one transfer at a time
     g_transferRunning = true;
+    fForgetPortOpenFailure();
     std::int16_t result = -1;
     int failureCode = 0;
     {
@@ -197,19 +198,34 @@ void fShowWriteProcess()
         platform::ui().message(platform::LoadResString(id), title, platform::MsgIcon::Information,
             platform::MsgButtons::Ok);
     };
+    // A port that could not be opened keeps its reason in the panel: the
+    // mode's failure text would hide which device failed and why.
+    const QString portFailure = fPortOpenFailure();
+    const auto failed = [&](int id) {
+        if (portFailure.isEmpty())
+            panel(id);
+        else
+            StatusBar1().setText(kPanelProgress, portFailure);
+    };
     const bool ok = result == 0;
     switch (failureCode) {
     case kErrDownload:
-        panel(ok ? 264 : 261);
-        if (ok)
-            box(264, QStringLiteral("Download"));
+        if (!ok) {
+            failed(261);
+            break;
+        }
+        panel(264);
+        box(264, QStringLiteral("Download"));
         break;
     case kErrUpload:
-        panel(ok ? 263 : 260);
-        if (ok)
-            box(263, QStringLiteral("Upload"));
+        if (!ok) {
+            failed(260);
+            break;
+        }
+        panel(263);
+        box(263, QStringLiteral("Upload"));
         break;
-    case kErrCompare: panel(ok ? 265 : 262); break;
+    case kErrCompare: ok ? panel(265) : failed(262); break;
     default: break;
     }
 }

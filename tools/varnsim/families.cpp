@@ -1,7 +1,5 @@
 #include "varnsim/families.h"
 
-#include "base/identity.h"
-
 #include <cctype>
 #include <cstdio>
 #include <string>
@@ -35,10 +33,10 @@ std::string_view familyName(Family family)
 int instrumentType(Family family)
 {
     switch (family) {
-    case Family::J8: return varn::kTypeThirdSeries;
-    case Family::J2: return varn::kTypeTimerSeries;
-    case Family::J4: return varn::kTypeCounterSeries;
-    case Family::J6: return varn::kTypeCombined;
+    case Family::J8: return 1;
+    case Family::J2: return 2;
+    case Family::J4: return 3;
+    case Family::J6: return 4;
     }
     return 0;
 }
@@ -113,10 +111,10 @@ std::string digits6(std::uint64_t value)
 
 void identity(Layout& w, Family family, std::uint8_t checkByte)
 {
-    w.option(varn::kRegCheck0, checkByte);
-    w.option(varn::kRegCheck1, checkByte);
-    w.reg(varn::kRegType, static_cast<std::uint16_t>(instrumentType(family) * 256 + 0x0A));
-    w.option(varn::kRegWriteEnable, 1);
+    w.option(kIdentityAddress0, checkByte);
+    w.option(kIdentityAddress1, checkByte);
+    w.reg(kTypeAddress, static_cast<std::uint16_t>(instrumentType(family) * 256 + 0x0A));
+    w.option(kWriteEnableAddress, 1);
 }
 
 // Words shared by the timer and the counter series.

@@ -15,6 +15,16 @@ enum class Family { J2, J4, J6, J8 };
 std::optional<Family> parseFamily(std::string_view text);
 std::string_view familyName(Family family);
 
+// How an instrument tells a master what it is, as it holds it in its
+// parameter memory. Written down here, on the instrument's side and apart
+// from the program, so that a wrong constant in the program fails the
+// end-to-end tests instead of being mirrored by the simulator.
+constexpr int kIdentityAddress0 = 0x400;   // low byte: the identity byte
+constexpr int kIdentityAddress1 = 0x402;   // low byte: the identity byte again
+constexpr int kTypeAddress = 0x404;        // high byte: the instrument type; low byte 0x0A
+constexpr int kWriteEnableAddress = 0x43E; // low byte 1: settings may be written over the line
+constexpr std::uint8_t kIdentityByte = 0x5A;
+
 // The instrument type the type register reports: J8 1, J2 2, J4 3, J6 4.
 int instrumentType(Family family);
 

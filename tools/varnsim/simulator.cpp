@@ -1,7 +1,5 @@
 #include "varnsim/simulator.h"
 
-#include "base/identity.h"
-
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
@@ -174,7 +172,7 @@ struct Simulator::Impl {
 
     Options opts;
     nanoseconds charNs{};
-    std::uint8_t checkByte = varn::kDeviceCheckByte;
+    std::uint8_t checkByte = kIdentityByte;
     TimePoint start = Clock::now();
 
     int master = -1;
@@ -477,11 +475,19 @@ struct Simulator::Impl {
         return false;
     }
 
-    bool replyOutstanding() const { return active.has_value() || !outQueue.empty(); }
+    // A reply of an earlier exchange still on its way. The line's echo
+    // (exchange 0) belongs to no exchange: an echoing line sends every
+    // request back before it is even handled.
+    bool replyOutstanding() const
+    {
+        if (active && active->chunk.exchangeId != 0)
+            return true;
+        return std::any_of(outQueue.begin(), outQueue.end(), [](const OutChunk& c) { return c.exchangeId != 0; });
+    }
 
     bool refusesWrite(const Memory& mem) const
     {
-        return opts.strict && mem[varn::kRegWriteEnable] != 1;
+        return opts.strict && mem[kWriteEnableAddress] != 1;
     }
 
     void handleRequest(const Incoming& in)
@@ -875,8 +881,8 @@ void Simulator::addInstrument(int station, Family family)
         throw std::invalid_argument("varnsim: station must be 1..255");
     std::lock_guard lock(d->mu);
     Memory mem = defaultMemory(family, d->checkByte);
-    mem[varn::kRegWriteEnable] = static_cast<std::uint8_t>(d->opts.writeEnable);
-    mem[varn::kRegWriteEnable + 1] = 0;
+    mem[kWriteEnableAddress] = static_cast<std::uint8_t>(d->opts.writeEnable);
+    mem[kWriteEnableAddress + 1] = 0;
     d->instruments[station] = Impl::Instrument{family, std::move(mem)};
 }
 
