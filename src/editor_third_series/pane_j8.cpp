@@ -14,15 +14,10 @@ namespace {
 
 using platform::twips;
 
-// A panel's rows: a caption with its control 210 twips below it, rows 620
-// twips apart.
-constexpr int kRowFirstTop = 150;
-constexpr int kRowPitch = 620;
-constexpr int kControlOffset = 210;
-constexpr int kRowLeft = 150;
-constexpr int kControlWidth = 2055;
-constexpr int kCaptionHeight = 210;
-constexpr int kListHeight = 315;
+// A panel's rows in twips: a caption with its control 210 twips below it,
+// rows 620 twips apart from 150 down, 150 in from the left, 2055 wide.
+constexpr int kRowFirstTop = 150, kRowPitch = 620, kRowLeft = 150;
+constexpr int kControlOffset = 210, kControlWidth = 2055, kCaptionHeight = 210, kListHeight = 315;
 
 const QColor kDarkGrey(64, 64, 64);
 
@@ -53,6 +48,7 @@ QStringList range(int first, int last, platform::Language language)
 
 } // namespace
 
+// Each list is built once, on first use.
 const QStringList& fTimeRanges_J8()
 {
     static const QStringList l
@@ -66,18 +62,7 @@ const QStringList& fDecimalPoints_J8()
     return l;
 }
 
-const QStringList& fAveraging_J8()
-{
-    static const QStringList l = fixed({ "OFF", "2 ", "4 ", "8 " });
-    return l;
-}
-
-const QStringList& fCounterOutputs_J8()
-{
-    static const QStringList l = fixed({ "0 : N-1", "1 : F-1", "2 : C-1", "3 : R-1", "4 : K-1", "5 : P-1", "6 : N-2",
-        "7 : F-2", "8 : C-2", "9 : R-2", "10 : K-2", "11 : P-2", "12 : Q-1", "13 : Q-2" });
-    return l;
-}
+const QStringList& fAveraging_J8() { static const QStringList l = fixed({ "OFF", "2 ", "4 ", "8 " }); return l; }
 
 const QStringList& fBatchOutputs_J8()
 {
@@ -85,9 +70,12 @@ const QStringList& fBatchOutputs_J8()
     return l;
 }
 
-const QStringList& fSpeeds_J8()
+const QStringList& fSpeeds_J8() { static const QStringList l = fixed({ "30 Hz", "100 Hz", "1K Hz", "5K Hz" }); return l; }
+
+const QStringList& fCounterOutputs_J8()
 {
-    static const QStringList l = fixed({ "30 Hz", "100 Hz", "1K Hz", "5K Hz" });
+    static const QStringList l = fixed({ "0 : N-1", "1 : F-1", "2 : C-1", "3 : R-1", "4 : K-1", "5 : P-1", "6 : N-2",
+        "7 : F-2", "8 : C-2", "9 : R-2", "10 : K-2", "11 : P-2", "12 : Q-1", "13 : Q-2" });
     return l;
 }
 
@@ -108,55 +96,72 @@ PaneJ8::PaneJ8(DiagramsJ8& diagrams, QWidget* parent, const char* name, int colu
 {
 }
 
-QLabel* PaneJ8::addCaption(const char* name, int id, int left, int top)
+void PaneJ8::addRow(const Row& r, int left, int top)
 {
-    auto* l = new QLabel(en(id), this);
-    l->setObjectName(QString::fromLatin1(name));
-    l->setFont(arial(8.25));
-    QPalette pal = l->palette();
+    auto* caption = new QLabel(en(r.captionId), this);
+    caption->setObjectName(QString::fromLatin1(r.labelName));
+    caption->setFont(arial(8.25));
+    QPalette pal = caption->palette();
     for (auto group : { QPalette::Active, QPalette::Inactive })
         pal.setColor(group, QPalette::WindowText, Qt::white);
     pal.setColor(QPalette::Disabled, QPalette::WindowText, QColor(150, 150, 150));
-    l->setPalette(pal);
-    fSetTwipsGeometry(l, left, top, kControlWidth, kCaptionHeight);
-    m_captions.emplace_back(l, id);
-    return l;
-}
+    caption->setPalette(pal);
+    fSetTwipsGeometry(caption, left, top, kControlWidth, kCaptionHeight);
+    m_captions.emplace_back(caption, r.captionId);
+    *r.label = caption;
 
-platform::ListBox* PaneJ8::addList(const char* name, const QStringList& entries, int left, int top)
-{
-    auto* l = new platform::ListBox(this);
-    l->setObjectName(QString::fromLatin1(name));
-    l->setEditable(false);
-    l->setFont(arial(8.25));
-    l->fill(entries);
-    fSetTwipsGeometry(l, left, top, kControlWidth, kListHeight);
-    return l;
+    if (r.list) {
+        auto* l = new platform::ListBox(this);
+        l->setObjectName(QString::fromLatin1(r.controlName));
+        l->setEditable(false);
+        l->setFont(arial(8.25));
+        const bool words = r.lastText >= r.firstText;
+        l->fill(words ? range(r.firstText, r.lastText, platform::Language::English) : r.entries);
+        fSetTwipsGeometry(l, left, top + kControlOffset, kControlWidth, kListHeight);
+        if (words)
+            m_wordLists.push_back({ l, r.firstText, r.lastText });
+        l->onClick = r.onClick;
+        m_lists.push_back(l);
+        if (r.byte)
+            m_bytes.push_back(r.byte);
+        *r.list = l;
+        return;
+    }
+    auto* d = new DigitLabelEditor(this);
+    d->setObjectName(QString::fromLatin1(r.controlName));
+    d->move(twips(left), twips(top + kControlOffset));
+    // The plain editor: 0..9 wrapping without carry, any caption change
+    // marks the settings changed.
+    d->setRule(DigitLabelEditor::Rule::Plain);
+    d->setMarking(DigitLabelEditor::Marking::OnChange);
+    // The design layouts as the window is created: a greyed "0" in front
+    // of a whole number, ddd.ddd with the hundreds digit greyed; times and
+    // timer A's set value keep the editor's own dddd.dd.
+    if (r.value == RowDefaultJ8::Whole) {
+        d->setSeparator(QStringLiteral("0"), false, false);
+        d->layoutOrder(DigitLabelEditor::kOrderNoFraction);
+    } else if (r.value == RowDefaultJ8::Prescale) {
+        d->layoutOrder(DigitLabelEditor::kOrderThreeDecimals);
+        d->setElementEnabled(0, false);
+    }
+    m_rows.emplace_back(d, r.value);
+    *r.digits = d;
 }
 
 void PaneJ8::buildRows(std::initializer_list<Row> rows)
 {
-    for (const Row& r : rows) {
-        const int top = kRowFirstTop + r.index * kRowPitch;
-        *r.label = addCaption(r.labelName, r.captionId, kRowLeft, top);
-        if (r.list) {
-            const bool words = r.lastText >= r.firstText;
-            *r.list = addList(r.controlName, words ? range(r.firstText, r.lastText, platform::Language::English)
-                                                   : r.entries,
-                kRowLeft, top + kControlOffset);
-            if (words)
-                m_wordLists.push_back({ *r.list, r.firstText, r.lastText });
-        } else {
-            auto* d = new DigitLabelEditor(this);
-            d->setObjectName(QString::fromLatin1(r.controlName));
-            d->move(twips(kRowLeft), twips(top + kControlOffset));
-            // The plain editor: 0..9 wrapping without carry, any caption
-            // change marks the settings changed.
-            d->setRule(DigitLabelEditor::Rule::Plain);
-            d->setMarking(DigitLabelEditor::Marking::OnChange);
-            *r.digits = d;
-        }
-    }
+    for (const Row& r : rows)
+        addRow(r, kRowLeft, kRowFirstTop + r.index * kRowPitch);
+}
+
+void PaneJ8::setDefaults()
+{
+    for (platform::ListBox* l : m_lists)
+        l->setListIndex(0);
+    for (const auto& [row, kind] : m_rows)
+        setRowDefault(row, kind);
+    for (std::uint8_t* byte : m_bytes)
+        *byte = 0;
 }
 
 void PaneJ8::loadCaptions()
@@ -195,28 +200,10 @@ void PaneJ8::setRowDefault(DigitLabelEditor* row, RowDefaultJ8 kind)
     row->layoutOrder(order);
 }
 
-void PaneJ8::chooseFirst(std::initializer_list<platform::ListBox*> lists)
-{
-    for (platform::ListBox* l : lists)
-        l->setListIndex(0);
-}
-
 void PaneJ8::enableRow(DigitLabelEditor* row, bool on)
 {
     for (int i = 0; i < DigitLabelEditor::kElements; ++i)
         row->setElementEnabled(i, on);
-}
-
-void PaneJ8::designNoFraction(DigitLabelEditor* row)
-{
-    row->setSeparator(QStringLiteral("0"), false, false);
-    row->layoutOrder(DigitLabelEditor::kOrderNoFraction);
-}
-
-void PaneJ8::designPrescale(DigitLabelEditor* row)
-{
-    row->layoutOrder(DigitLabelEditor::kOrderThreeDecimals);
-    row->setElementEnabled(0, false);
 }
 
 // ---------------------------------------------------------------------
@@ -242,19 +229,12 @@ CommonStripPaneJ8::CommonStripPaneJ8(DiagramsJ8& diagrams, QWidget* parent)
     Label1->adjustSize();
     Label1->move(12, 0);
 
-    lblInputWidth_J24 = addCaption("lblInputWidth_J24", 185, 300, 270);
-    cboSGWidth_All = addList("cboSGWidth_All", fixed({ "1 ms", "20 ms" }), 300, 480);
-    lblInputMethod_J24 = addCaption("lblInputMethod_J24", 186, 2610, 270);
-    cboInputMethod_All = addList("cboInputMethod_All", fixed({ "NPN", "PNP" }), 2610, 480);
-    cboSGWidth_All->onClick = [this] { cboSGWidth_All_Click(); };
-    cboInputMethod_All->onClick = [this] { cboInputMethod_All_Click(); };
-}
-
-void CommonStripPaneJ8::SetDefaults_Common_J8()
-{
-    chooseFirst({ cboSGWidth_All, cboInputMethod_All });
-    nSGWidth_J8 = 0;
-    nInputMethod_J8 = 0;
+    addRow({ 0, 185, &lblInputWidth_J24, "lblInputWidth_J24", &cboSGWidth_All, nullptr, "cboSGWidth_All",
+               fixed({ "1 ms", "20 ms" }), 0, -1, &nSGWidth_J8, [this] { cboSGWidth_All_Click(); } },
+        300, 270);
+    addRow({ 0, 186, &lblInputMethod_J24, "lblInputMethod_J24", &cboInputMethod_All, nullptr, "cboInputMethod_All",
+               fixed({ "NPN", "PNP" }), 0, -1, &nInputMethod_J8, [this] { cboInputMethod_All_Click(); } },
+        2610, 270);
 }
 
 void CommonStripPaneJ8::cboSGWidth_All_Click() { fStoreListChoice(cboSGWidth_All, nSGWidth_J8); }

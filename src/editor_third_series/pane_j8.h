@@ -30,6 +30,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace varn {
@@ -63,8 +64,9 @@ public:
     PaneJ8(DiagramsJ8& diagrams, QWidget* parent, const char* name, int column);
 
     // Every list at entry 0 with its byte 0, every digit row at its default
-    // value and layout.
-    virtual void setDefaults() = 0;
+    // value and layout: the lists first (their handlers lay out and enable
+    // the dependent rows and load the diagrams), then the rows and bytes.
+    void setDefaults();
     // The refresh after a transfer: the states its settings decide, derived
     // again without writing a value or marking a change.
     virtual void refresh() { }
@@ -77,33 +79,48 @@ public:
 
 protected:
     // One row of the pane: a caption, and a list (with `entries`, or the
-    // string-table texts firstText..lastText, which follow the language)
-    // or a digit row.
+    // string-table texts firstText..lastText, which follow the language;
+    // its option byte, which the defaults set to 0, and its handler) or a
+    // digit row (its default, which also gives its design layout).
     struct Row {
-        int index;
+        int index; // 0 at the top
         int captionId;
         QLabel** label;
         const char* labelName;
-        platform::ListBox** list;
-        DigitLabelEditor** digits;
-        const char* controlName;
+        platform::ListBox** list = nullptr;
+        DigitLabelEditor** digits = nullptr;
+        const char* controlName = nullptr;
         QStringList entries = {};
         int firstText = 0;
         int lastText = -1;
+        std::uint8_t* byte = nullptr;
+        std::function<void()> onClick = {};
+        RowDefaultJ8 value = RowDefaultJ8::Whole;
     };
+    // A list of fixed entries, a list of string-table texts, a digit row.
+    static Row listRow(int index, int captionId, QLabel** label, const char* labelName, platform::ListBox** list,
+        const char* name, const QStringList& entries, std::uint8_t* byte, std::function<void()> onClick)
+    {
+        return { index, captionId, label, labelName, list, nullptr, name, entries, 0, -1, byte, std::move(onClick) };
+    }
+    static Row wordRow(int index, int captionId, QLabel** label, const char* labelName, platform::ListBox** list,
+        const char* name, int firstText, int lastText, std::uint8_t* byte, std::function<void()> onClick)
+    {
+        return { index, captionId, label, labelName, list, nullptr, name, {}, firstText, lastText, byte,
+            std::move(onClick) };
+    }
+    static Row digitRow(int index, int captionId, QLabel** label, const char* labelName, DigitLabelEditor** digits,
+        const char* name, RowDefaultJ8 value)
+    {
+        return { index, captionId, label, labelName, nullptr, digits, name, {}, 0, -1, nullptr, {}, value };
+    }
+    // Rows placed by index, and one row placed in twips.
     void buildRows(std::initializer_list<Row> rows);
-    // A caption and a list placed in twips (the common strip's rows).
-    QLabel* addCaption(const char* name, int id, int left, int top);
-    platform::ListBox* addList(const char* name, const QStringList& entries, int left, int top);
+    void addRow(const Row& row, int left, int top);
 
     static void setRowDefault(DigitLabelEditor* row, RowDefaultJ8 kind);
-    static void chooseFirst(std::initializer_list<platform::ListBox*> lists);
     // All seven elements of a row on or off.
     static void enableRow(DigitLabelEditor* row, bool on);
-    // The design layouts as the window is created: a greyed "0" in front of
-    // a whole number; ddd.ddd with the hundreds digit greyed.
-    static void designNoFraction(DigitLabelEditor* row);
-    static void designPrescale(DigitLabelEditor* row);
 
     DiagramsJ8& m_diagrams;
 
@@ -115,6 +132,9 @@ private:
     };
     std::vector<std::pair<QLabel*, int>> m_captions;
     std::vector<WordList> m_wordLists;
+    std::vector<platform::ListBox*> m_lists;
+    std::vector<std::pair<DigitLabelEditor*, RowDefaultJ8>> m_rows;
+    std::vector<std::uint8_t*> m_bytes;
 };
 
 // The fixed lists, the same in every language.
@@ -133,7 +153,6 @@ class CommonStripPaneJ8 : public PaneJ8 {
 public:
     CommonStripPaneJ8(DiagramsJ8& diagrams, QWidget* parent);
 
-    void setDefaults() override { SetDefaults_Common_J8(); }
 
     QLabel* Label1 = nullptr; // "Common"
     QLabel* lblInputWidth_J24 = nullptr;
@@ -141,7 +160,7 @@ public:
     platform::ListBox* cboSGWidth_All = nullptr;
     platform::ListBox* cboInputMethod_All = nullptr;
 
-    void SetDefaults_Common_J8();
+    void SetDefaults_Common_J8() { setDefaults(); }
     void cboSGWidth_All_Click();
     void cboInputMethod_All_Click();
 };

@@ -13,7 +13,6 @@ namespace varn {
 class TimerPaneJ8 : public PaneJ8 {
 public:
     TimerPaneJ8(DiagramsJ8& diagrams, QWidget* parent);
-    void setDefaults() override { SetDefaults_TimerA_J8(); }
     void refresh() override;
     QWidget* firstControl() const override { return cboCountModeA; }
 
@@ -22,7 +21,7 @@ public:
     platform::ListBox *cboCountModeA = nullptr, *cboCountDirectionA = nullptr, *cboOutputModeA = nullptr;
     DigitLabelEditor *lblTimerSettingA = nullptr, *lblHoldTimeA = nullptr;
 
-    void SetDefaults_TimerA_J8();
+    void SetDefaults_TimerA_J8() { setDefaults(); }
     void cboCountModeA_Click();
     void cboCountDirectionA_Click();
     void cboOutputModeA_Click();
@@ -33,7 +32,6 @@ public:
 class CounterPairAPaneJ8 : public PaneJ8 {
 public:
     CounterPairAPaneJ8(DiagramsJ8& diagrams, QWidget* parent);
-    void setDefaults() override;
     void refresh() override;
     QWidget* firstControl() const override { return cboOutputMode_C_Dual_0; }
     // Shows or hides the input and speed rows.
@@ -52,7 +50,6 @@ public:
 class DualTimerAPaneJ8 : public PaneJ8 {
 public:
     DualTimerAPaneJ8(DiagramsJ8& diagrams, QWidget* parent);
-    void setDefaults() override;
     void refresh() override;
     QWidget* firstControl() const override { return cboOutputMode_T_Dual_0; }
 
@@ -67,7 +64,6 @@ public:
 class DualTachoAPaneJ8 : public PaneJ8 {
 public:
     DualTachoAPaneJ8(DiagramsJ8& diagrams, QWidget* parent);
-    void setDefaults() override;
     void refresh() override;
     QWidget* firstControl() const override { return cboOutputModeA_Dual_F; }
 
@@ -86,7 +82,6 @@ public:
 class CounterPaneJ8 : public PaneJ8 {
 public:
     CounterPaneJ8(DiagramsJ8& diagrams, QWidget* parent);
-    void setDefaults() override;
     void refresh() override;
 
     QLabel *lblInputMode_SC_B = nullptr, *lblDotAdj_SC_B = nullptr, *lblCountSpeed_SC_B = nullptr;
@@ -106,7 +101,6 @@ public:
 class TachoPaneJ8 : public PaneJ8 {
 public:
     TachoPaneJ8(DiagramsJ8& diagrams, QWidget* parent);
-    void setDefaults() override;
     void refresh() override;
 
     QLabel *lblAvg_SF_B = nullptr, *lblDotAdj_SF_B = nullptr, *lblOutputMode_SF_B = nullptr;
@@ -126,7 +120,6 @@ public:
 class CounterPairBPaneJ8 : public PaneJ8 {
 public:
     CounterPairBPaneJ8(DiagramsJ8& diagrams, QWidget* parent);
-    void setDefaults() override;
     void refresh() override;
     // Refills the speed and output lists for the pair's sub-type 0..2 and
     // sets them to the first entry: the lists' handlers store the new bytes
@@ -148,7 +141,6 @@ public:
 class DualTimerBPaneJ8 : public PaneJ8 {
 public:
     DualTimerBPaneJ8(DiagramsJ8& diagrams, QWidget* parent);
-    void setDefaults() override;
     void refresh() override;
 
     QLabel *lblOutputMode_DT_B = nullptr, *lblSetValue_DT_B = nullptr, *lblOutputTime_DT_B = nullptr;
@@ -162,7 +154,6 @@ public:
 class DualTachoBPaneJ8 : public PaneJ8 {
 public:
     DualTachoBPaneJ8(DiagramsJ8& diagrams, QWidget* parent);
-    void setDefaults() override;
     void refresh() override;
 
     QLabel *lblAvg_DF_B = nullptr, *lblCouttSpeed_DF_B = nullptr, *lblOutputMode_DF_B = nullptr;

@@ -14,25 +14,12 @@ TimerPaneJ8::TimerPaneJ8(DiagramsJ8& diagrams, QWidget* parent)
     : PaneJ8(diagrams, parent, "picST_A", 0)
 {
     buildRows({
-        { 0, 156, &lblTimeRange_ST_A, "lblTimeRange_ST_A", &cboCountModeA, nullptr, "cboCountModeA", fTimeRanges_J8() },
-        { 1, 157, &lblCountDir_ST_A, "lblCountDir_ST_A", &cboCountDirectionA, nullptr, "cboCountDirectionA", {}, 161, 162 },
-        { 2, 158, &lblOutputMode_ST_A, "lblOutputMode_ST_A", &cboOutputModeA, nullptr, "cboOutputModeA", {}, 163, 170 },
-        { 3, 159, &lblSetValue_ST_A, "lblSetValue_ST_A", nullptr, &lblTimerSettingA, "lblTimerSettingA" },
-        { 4, 160, &lblOutputTime2_ST_A, "lblOutputTime2_ST_A", nullptr, &lblHoldTimeA, "lblHoldTimeA" },
+        listRow(0, 156, &lblTimeRange_ST_A, "lblTimeRange_ST_A", &cboCountModeA, "cboCountModeA", fTimeRanges_J8(), &nTimeRangeA_J8, [this] { cboCountModeA_Click(); }),
+        wordRow(1, 157, &lblCountDir_ST_A, "lblCountDir_ST_A", &cboCountDirectionA, "cboCountDirectionA", 161, 162, &nCountDirectionA_J8, [this] { cboCountDirectionA_Click(); }),
+        wordRow(2, 158, &lblOutputMode_ST_A, "lblOutputMode_ST_A", &cboOutputModeA, "cboOutputModeA", 163, 170, &nOutputModeA_J8, [this] { cboOutputModeA_Click(); }),
+        digitRow(3, 159, &lblSetValue_ST_A, "lblSetValue_ST_A", &lblTimerSettingA, "lblTimerSettingA", RowDefaultJ8::TimerValue),
+        digitRow(4, 160, &lblOutputTime2_ST_A, "lblOutputTime2_ST_A", &lblHoldTimeA, "lblHoldTimeA", RowDefaultJ8::OutputTime),
     });
-    cboCountModeA->onClick = [this] { cboCountModeA_Click(); };
-    cboCountDirectionA->onClick = [this] { cboCountDirectionA_Click(); };
-    cboOutputModeA->onClick = [this] { cboOutputModeA_Click(); };
-}
-
-void TimerPaneJ8::SetDefaults_TimerA_J8()
-{
-    chooseFirst({ cboCountModeA, cboCountDirectionA, cboOutputModeA });
-    setRowDefault(lblTimerSettingA, RowDefaultJ8::TimerValue);
-    setRowDefault(lblHoldTimeA, RowDefaultJ8::OutputTime);
-    nTimeRangeA_J8 = 0;
-    nCountDirectionA_J8 = 0;
-    nOutputModeA_J8 = 0;
 }
 
 void TimerPaneJ8::refresh()
@@ -66,16 +53,14 @@ CounterPairAPaneJ8::CounterPairAPaneJ8(DiagramsJ8& diagrams, QWidget* parent)
     : PaneJ8(diagrams, parent, "picDC_A", 0)
 {
     buildRows({
-        { 0, 158, &lblOutputMode_DC_A, "lblOutputMode_DC_A", &cboOutputMode_C_Dual_0, nullptr, "cboOutputMode_C_Dual_0", {}, 300, 301 },
-        { 1, 159, &lblSetValue_DC_A, "lblSetValue_DC_A", nullptr, &lblCounterSetting_C_Dual_0, "lblCounterSetting_C_Dual_0" },
-        { 2, 160, &lblOutputTime_DC_A, "lblOutputTime_DC_A", nullptr, &lblHoldCounter_C_Dual_0, "lblHoldCounter_C_Dual_0" },
-        { 3, 172, &lblCountInputMode_C_Dual_0, "lblCountInputMode_C_Dual_0", &cboCountInputMode_C_Dual_0, nullptr, "cboCountInputMode_C_Dual_0", {}, 178, 178 },
-        { 4, 174, &lblMaxFreq_C_Dual_0, "lblMaxFreq_C_Dual_0", &cboMaxFreq_C_Dual_0, nullptr, "cboMaxFreq_C_Dual_0", { fSpeeds_J8().constFirst() } },
+        wordRow(0, 158, &lblOutputMode_DC_A, "lblOutputMode_DC_A", &cboOutputMode_C_Dual_0, "cboOutputMode_C_Dual_0", 300, 301, &nOutputMode_C_Dual_0_J8, [this] { cboOutputMode_C_Dual_0_Click(); }),
+        digitRow(1, 159, &lblSetValue_DC_A, "lblSetValue_DC_A", &lblCounterSetting_C_Dual_0, "lblCounterSetting_C_Dual_0", RowDefaultJ8::Whole),
+        digitRow(2, 160, &lblOutputTime_DC_A, "lblOutputTime_DC_A", &lblHoldCounter_C_Dual_0, "lblHoldCounter_C_Dual_0", RowDefaultJ8::OutputTime),
+        wordRow(3, 172, &lblCountInputMode_C_Dual_0, "lblCountInputMode_C_Dual_0", &cboCountInputMode_C_Dual_0, "cboCountInputMode_C_Dual_0", 178, 178, nullptr, {}),
+        listRow(4, 174, &lblMaxFreq_C_Dual_0, "lblMaxFreq_C_Dual_0", &cboMaxFreq_C_Dual_0, "cboMaxFreq_C_Dual_0", { fSpeeds_J8().constFirst() }, nullptr, {}),
     });
     // Hidden until two 1-stage counters are chosen.
     showPairRows(false);
-    designNoFraction(lblCounterSetting_C_Dual_0);
-    cboOutputMode_C_Dual_0->onClick = [this] { cboOutputMode_C_Dual_0_Click(); };
 }
 
 void CounterPairAPaneJ8::showPairRows(bool on)
@@ -83,14 +68,6 @@ void CounterPairAPaneJ8::showPairRows(bool on)
     for (QWidget* w : std::initializer_list<QWidget*> {
              lblCountInputMode_C_Dual_0, cboCountInputMode_C_Dual_0, lblMaxFreq_C_Dual_0, cboMaxFreq_C_Dual_0 })
         w->setVisible(on);
-}
-
-void CounterPairAPaneJ8::setDefaults()
-{
-    chooseFirst({ cboCountInputMode_C_Dual_0, cboOutputMode_C_Dual_0, cboMaxFreq_C_Dual_0 });
-    nOutputMode_C_Dual_0_J8 = 0;
-    setRowDefault(lblCounterSetting_C_Dual_0, RowDefaultJ8::Whole);
-    setRowDefault(lblHoldCounter_C_Dual_0, RowDefaultJ8::OutputTime);
 }
 
 void CounterPairAPaneJ8::refresh()
@@ -114,20 +91,10 @@ DualTimerAPaneJ8::DualTimerAPaneJ8(DiagramsJ8& diagrams, QWidget* parent)
     : PaneJ8(diagrams, parent, "picDT_A", 0)
 {
     buildRows({
-        { 0, 158, &lblOutputMode_DT_A, "lblOutputMode_DT_A", &cboOutputMode_T_Dual_0, nullptr, "cboOutputMode_T_Dual_0", {}, 300, 301 },
-        { 1, 159, &lblSetting_0, "lblSetting_0", nullptr, &lblTimerSetting_T_Dual_0, "lblTimerSetting_T_Dual_0" },
-        { 2, 160, &lblOutputMode2_DT_A, "lblOutputMode2_DT_A", nullptr, &lblHoldTime_T_Dual_0, "lblHoldTime_T_Dual_0" },
+        wordRow(0, 158, &lblOutputMode_DT_A, "lblOutputMode_DT_A", &cboOutputMode_T_Dual_0, "cboOutputMode_T_Dual_0", 300, 301, &nOutputMode_T_Dual_0_J8, [this] { cboOutputMode_T_Dual_0_Click(); }),
+        digitRow(1, 159, &lblSetting_0, "lblSetting_0", &lblTimerSetting_T_Dual_0, "lblTimerSetting_T_Dual_0", RowDefaultJ8::Whole),
+        digitRow(2, 160, &lblOutputMode2_DT_A, "lblOutputMode2_DT_A", &lblHoldTime_T_Dual_0, "lblHoldTime_T_Dual_0", RowDefaultJ8::OutputTime),
     });
-    designNoFraction(lblTimerSetting_T_Dual_0);
-    cboOutputMode_T_Dual_0->onClick = [this] { cboOutputMode_T_Dual_0_Click(); };
-}
-
-void DualTimerAPaneJ8::setDefaults()
-{
-    chooseFirst({ cboOutputMode_T_Dual_0 });
-    setRowDefault(lblTimerSetting_T_Dual_0, RowDefaultJ8::Whole);
-    setRowDefault(lblHoldTime_T_Dual_0, RowDefaultJ8::OutputTime);
-    nOutputMode_T_Dual_0_J8 = 0;
 }
 
 void DualTimerAPaneJ8::refresh()
@@ -151,18 +118,9 @@ DualTachoAPaneJ8::DualTachoAPaneJ8(DiagramsJ8& diagrams, QWidget* parent)
     : PaneJ8(diagrams, parent, "picDF_A", 0)
 {
     buildRows({
-        { 0, 158, &lblOutput_DF_A, "lblOutput_DF_A", &cboOutputModeA_Dual_F, nullptr, "cboOutputModeA_Dual_F", {}, 337, 338 },
-        { 1, 159, &lblSetValue_DF_A, "lblSetValue_DF_A", nullptr, &lblCounterSettingA_Dual_F, "lblCounterSettingA_Dual_F" },
+        wordRow(0, 158, &lblOutput_DF_A, "lblOutput_DF_A", &cboOutputModeA_Dual_F, "cboOutputModeA_Dual_F", 337, 338, &nOutputModeA_Dual_F_J8, [this] { cboOutputModeA_Dual_F_Click(); }),
+        digitRow(1, 159, &lblSetValue_DF_A, "lblSetValue_DF_A", &lblCounterSettingA_Dual_F, "lblCounterSettingA_Dual_F", RowDefaultJ8::Whole),
     });
-    designNoFraction(lblCounterSettingA_Dual_F);
-    cboOutputModeA_Dual_F->onClick = [this] { cboOutputModeA_Dual_F_Click(); };
-}
-
-void DualTachoAPaneJ8::setDefaults()
-{
-    chooseFirst({ cboOutputModeA_Dual_F });
-    setRowDefault(lblCounterSettingA_Dual_F, RowDefaultJ8::Whole);
-    nOutputModeA_Dual_F_J8 = 0;
 }
 
 void DualTachoAPaneJ8::refresh() { lblCounterSettingA_Dual_F->setElementEnabled(DigitLabelEditor::kSeparator, false); }

@@ -15,32 +15,14 @@ CounterPaneJ8::CounterPaneJ8(DiagramsJ8& diagrams, QWidget* parent)
     : PaneJ8(diagrams, parent, "picSC_B", 1)
 {
     buildRows({
-        { 0, 172, &lblInputMode_SC_B, "lblInputMode_SC_B", &cboCountInputModeB, nullptr, "cboCountInputModeB", {}, 177, 184 },
-        { 1, 173, &lblDotAdj_SC_B, "lblDotAdj_SC_B", &cboDotAdjB, nullptr, "cboDotAdjB", fDecimalPoints_J8() },
-        { 2, 174, &lblCountSpeed_SC_B, "lblCountSpeed_SC_B", &cboMaxFreqB, nullptr, "cboMaxFreqB", fSpeeds_J8() },
-        { 3, 158, &lblOutputMode_SC_B, "lblOutputMode_SC_B", &cboOutputModeB, nullptr, "cboOutputModeB", fCounterOutputs_J8() },
-        { 4, 176, &lblPrescale_SC_B, "lblPrescale_SC_B", nullptr, &lblMagnificationB, "lblMagnificationB" },
-        { 5, 160, &lblOutputTime_SC_B, "lblOutputTime_SC_B", nullptr, &lblHoldCounterB, "lblHoldCounterB" },
-        { 6, 159, &lblSetValue_SC_B, "lblSetValue_SC_B", nullptr, &lblCounterSettingB, "lblCounterSettingB" },
+        wordRow(0, 172, &lblInputMode_SC_B, "lblInputMode_SC_B", &cboCountInputModeB, "cboCountInputModeB", 177, 184, &nCountInputModeB_J8, [this] { cboCountInputModeB_Click(); }),
+        listRow(1, 173, &lblDotAdj_SC_B, "lblDotAdj_SC_B", &cboDotAdjB, "cboDotAdjB", fDecimalPoints_J8(), &nDotAdjB_J8, [this] { cboDotAdjB_Click(); }),
+        listRow(2, 174, &lblCountSpeed_SC_B, "lblCountSpeed_SC_B", &cboMaxFreqB, "cboMaxFreqB", fSpeeds_J8(), &nMaxFreqB_J8, [this] { cboMaxFreqB_Click(); }),
+        listRow(3, 158, &lblOutputMode_SC_B, "lblOutputMode_SC_B", &cboOutputModeB, "cboOutputModeB", fCounterOutputs_J8(), &nOutputModeB_J8, [this] { cboOutputModeB_Click(); }),
+        digitRow(4, 176, &lblPrescale_SC_B, "lblPrescale_SC_B", &lblMagnificationB, "lblMagnificationB", RowDefaultJ8::Prescale),
+        digitRow(5, 160, &lblOutputTime_SC_B, "lblOutputTime_SC_B", &lblHoldCounterB, "lblHoldCounterB", RowDefaultJ8::OutputTime),
+        digitRow(6, 159, &lblSetValue_SC_B, "lblSetValue_SC_B", &lblCounterSettingB, "lblCounterSettingB", RowDefaultJ8::Whole),
     });
-    designPrescale(lblMagnificationB);
-    designNoFraction(lblCounterSettingB);
-    cboCountInputModeB->onClick = [this] { cboCountInputModeB_Click(); };
-    cboDotAdjB->onClick = [this] { cboDotAdjB_Click(); };
-    cboMaxFreqB->onClick = [this] { cboMaxFreqB_Click(); };
-    cboOutputModeB->onClick = [this] { cboOutputModeB_Click(); };
-}
-
-void CounterPaneJ8::setDefaults()
-{
-    chooseFirst({ cboCountInputModeB, cboDotAdjB, cboMaxFreqB, cboOutputModeB });
-    setRowDefault(lblCounterSettingB, RowDefaultJ8::Whole);
-    setRowDefault(lblHoldCounterB, RowDefaultJ8::OutputTime);
-    setRowDefault(lblMagnificationB, RowDefaultJ8::Prescale);
-    nCountInputModeB_J8 = 0;
-    nDotAdjB_J8 = 0;
-    nMaxFreqB_J8 = 0;
-    nOutputModeB_J8 = 0;
 }
 
 void CounterPaneJ8::refresh()
@@ -79,32 +61,14 @@ TachoPaneJ8::TachoPaneJ8(DiagramsJ8& diagrams, QWidget* parent)
     : PaneJ8(diagrams, parent, "picSF_B", 1)
 {
     buildRows({
-        { 0, 188, &lblAvg_SF_B, "lblAvg_SF_B", &cboSampleAvgB_F, nullptr, "cboSampleAvgB_F", fAveraging_J8() },
-        { 1, 173, &lblDotAdj_SF_B, "lblDotAdj_SF_B", &cboDotAdjB_F, nullptr, "cboDotAdjB_F", fDecimalPoints_J8() },
-        { 2, 158, &lblOutputMode_SF_B, "lblOutputMode_SF_B", &cboOutputModeB_F, nullptr, "cboOutputModeB_F", {}, 337, 338 },
-        { 3, 174, &lblCountSpeed_SF_B, "lblCountSpeed_SF_B", &cboMaxFreqB_F, nullptr, "cboMaxFreqB_F", fSpeeds_J8() },
-        { 4, 176, &lblMagnification2_SF_B, "lblMagnification2_SF_B", nullptr, &lblMagnificationB_F, "lblMagnificationB_F" },
-        { 5, 192, &lblStartupTime_B_F, "lblStartupTime_B_F", nullptr, &lblHoldCounterB_F, "lblHoldCounterB_F" },
-        { 6, 159, &lblSetValue_B_F, "lblSetValue_B_F", nullptr, &lblCounterSettingB_F, "lblCounterSettingB_F" },
+        listRow(0, 188, &lblAvg_SF_B, "lblAvg_SF_B", &cboSampleAvgB_F, "cboSampleAvgB_F", fAveraging_J8(), &nSampleAvgB_F_J8, [this] { cboSampleAvgB_F_Click(); }),
+        listRow(1, 173, &lblDotAdj_SF_B, "lblDotAdj_SF_B", &cboDotAdjB_F, "cboDotAdjB_F", fDecimalPoints_J8(), &nDotAdjB_F_J8, [this] { cboDotAdjB_F_Click(); }),
+        wordRow(2, 158, &lblOutputMode_SF_B, "lblOutputMode_SF_B", &cboOutputModeB_F, "cboOutputModeB_F", 337, 338, &nOutputModeB_F_J8, [this] { cboOutputModeB_F_Click(); }),
+        listRow(3, 174, &lblCountSpeed_SF_B, "lblCountSpeed_SF_B", &cboMaxFreqB_F, "cboMaxFreqB_F", fSpeeds_J8(), &nMaxFreqB_F_J8, [this] { cboMaxFreqB_F_Click(); }),
+        digitRow(4, 176, &lblMagnification2_SF_B, "lblMagnification2_SF_B", &lblMagnificationB_F, "lblMagnificationB_F", RowDefaultJ8::Prescale),
+        digitRow(5, 192, &lblStartupTime_B_F, "lblStartupTime_B_F", &lblHoldCounterB_F, "lblHoldCounterB_F", RowDefaultJ8::Startup),
+        digitRow(6, 159, &lblSetValue_B_F, "lblSetValue_B_F", &lblCounterSettingB_F, "lblCounterSettingB_F", RowDefaultJ8::Whole),
     });
-    designPrescale(lblMagnificationB_F);
-    designNoFraction(lblCounterSettingB_F);
-    cboSampleAvgB_F->onClick = [this] { cboSampleAvgB_F_Click(); };
-    cboDotAdjB_F->onClick = [this] { cboDotAdjB_F_Click(); };
-    cboMaxFreqB_F->onClick = [this] { cboMaxFreqB_F_Click(); };
-    cboOutputModeB_F->onClick = [this] { cboOutputModeB_F_Click(); };
-}
-
-void TachoPaneJ8::setDefaults()
-{
-    chooseFirst({ cboSampleAvgB_F, cboDotAdjB_F, cboMaxFreqB_F, cboOutputModeB_F });
-    setRowDefault(lblCounterSettingB_F, RowDefaultJ8::Whole);
-    setRowDefault(lblHoldCounterB_F, RowDefaultJ8::Startup);
-    setRowDefault(lblMagnificationB_F, RowDefaultJ8::Prescale);
-    nSampleAvgB_F_J8 = 0;
-    nDotAdjB_F_J8 = 0;
-    nMaxFreqB_F_J8 = 0;
-    nOutputModeB_F_J8 = 0;
 }
 
 void TachoPaneJ8::refresh()
@@ -137,26 +101,12 @@ CounterPairBPaneJ8::CounterPairBPaneJ8(DiagramsJ8& diagrams, QWidget* parent)
     : PaneJ8(diagrams, parent, "picDC_B", 1)
 {
     buildRows({
-        { 0, 172, &lblInputMode_DC_B, "lblInputMode_DC_B", &cboCountInputMode_C_Dual_1, nullptr, "cboCountInputMode_C_Dual_1", {}, 177, 184 },
-        { 1, 174, &lblCountSpeed_DC_B, "lblCountSpeed_DC_B", &cboMaxFreq_C_Dual_1, nullptr, "cboMaxFreq_C_Dual_1", fSpeeds_J8() },
-        { 2, 158, &lblOutputMode_DC_B, "lblOutputMode_DC_B", &cboOutputMode_C_Dual_1, nullptr, "cboOutputMode_C_Dual_1", fCounterOutputs_J8() },
-        { 3, 159, &lblSetValue_DC_B, "lblSetValue_DC_B", nullptr, &lblCounterSetting_C_Dual_1, "lblCounterSetting_C_Dual_1" },
-        { 4, 160, &lblOutputTime_DC_B, "lblOutputTime_DC_B", nullptr, &lblHoldCounter_C_Dual_1, "lblHoldCounter_C_Dual_1" },
+        wordRow(0, 172, &lblInputMode_DC_B, "lblInputMode_DC_B", &cboCountInputMode_C_Dual_1, "cboCountInputMode_C_Dual_1", 177, 184, &nCountInputMode_C_Dual_1_J8, [this] { cboCountInputMode_C_Dual_1_Click(); }),
+        listRow(1, 174, &lblCountSpeed_DC_B, "lblCountSpeed_DC_B", &cboMaxFreq_C_Dual_1, "cboMaxFreq_C_Dual_1", fSpeeds_J8(), &nMaxFreq_C_Dual_1_J8, [this] { cboMaxFreq_C_Dual_1_Click(); }),
+        listRow(2, 158, &lblOutputMode_DC_B, "lblOutputMode_DC_B", &cboOutputMode_C_Dual_1, "cboOutputMode_C_Dual_1", fCounterOutputs_J8(), &nOutputMode_C_Dual_1_J8, [this] { cboOutputMode_C_Dual_1_Click(); }),
+        digitRow(3, 159, &lblSetValue_DC_B, "lblSetValue_DC_B", &lblCounterSetting_C_Dual_1, "lblCounterSetting_C_Dual_1", RowDefaultJ8::Whole),
+        digitRow(4, 160, &lblOutputTime_DC_B, "lblOutputTime_DC_B", &lblHoldCounter_C_Dual_1, "lblHoldCounter_C_Dual_1", RowDefaultJ8::OutputTime),
     });
-    designNoFraction(lblCounterSetting_C_Dual_1);
-    cboCountInputMode_C_Dual_1->onClick = [this] { cboCountInputMode_C_Dual_1_Click(); };
-    cboMaxFreq_C_Dual_1->onClick = [this] { cboMaxFreq_C_Dual_1_Click(); };
-    cboOutputMode_C_Dual_1->onClick = [this] { cboOutputMode_C_Dual_1_Click(); };
-}
-
-void CounterPairBPaneJ8::setDefaults()
-{
-    chooseFirst({ cboCountInputMode_C_Dual_1, cboMaxFreq_C_Dual_1, cboOutputMode_C_Dual_1 });
-    nCountInputMode_C_Dual_1_J8 = 0;
-    nMaxFreq_C_Dual_1_J8 = 0;
-    nOutputMode_C_Dual_1_J8 = 0;
-    setRowDefault(lblCounterSetting_C_Dual_1, RowDefaultJ8::Whole);
-    setRowDefault(lblHoldCounter_C_Dual_1, RowDefaultJ8::OutputTime);
 }
 
 void CounterPairBPaneJ8::refresh()
@@ -209,20 +159,10 @@ DualTimerBPaneJ8::DualTimerBPaneJ8(DiagramsJ8& diagrams, QWidget* parent)
     : PaneJ8(diagrams, parent, "picDT_B", 1)
 {
     buildRows({
-        { 0, 158, &lblOutputMode_DT_B, "lblOutputMode_DT_B", &cboOutputMode_T_Dual_1, nullptr, "cboOutputMode_T_Dual_1", {}, 300, 301 },
-        { 1, 159, &lblSetValue_DT_B, "lblSetValue_DT_B", nullptr, &lblTimerSetting_T_Dual_1, "lblTimerSetting_T_Dual_1" },
-        { 2, 160, &lblOutputTime_DT_B, "lblOutputTime_DT_B", nullptr, &lblHoldTime_T_Dual_1, "lblHoldTime_T_Dual_1" },
+        wordRow(0, 158, &lblOutputMode_DT_B, "lblOutputMode_DT_B", &cboOutputMode_T_Dual_1, "cboOutputMode_T_Dual_1", 300, 301, &nOutputMode_T_Dual_1_J8, [this] { cboOutputMode_T_Dual_1_Click(); }),
+        digitRow(1, 159, &lblSetValue_DT_B, "lblSetValue_DT_B", &lblTimerSetting_T_Dual_1, "lblTimerSetting_T_Dual_1", RowDefaultJ8::Whole),
+        digitRow(2, 160, &lblOutputTime_DT_B, "lblOutputTime_DT_B", &lblHoldTime_T_Dual_1, "lblHoldTime_T_Dual_1", RowDefaultJ8::OutputTime),
     });
-    designNoFraction(lblTimerSetting_T_Dual_1);
-    cboOutputMode_T_Dual_1->onClick = [this] { cboOutputMode_T_Dual_1_Click(); };
-}
-
-void DualTimerBPaneJ8::setDefaults()
-{
-    chooseFirst({ cboOutputMode_T_Dual_1 });
-    setRowDefault(lblTimerSetting_T_Dual_1, RowDefaultJ8::Whole);
-    setRowDefault(lblHoldTime_T_Dual_1, RowDefaultJ8::OutputTime);
-    nOutputMode_T_Dual_1_J8 = 0;
 }
 
 void DualTimerBPaneJ8::refresh()
@@ -246,26 +186,12 @@ DualTachoBPaneJ8::DualTachoBPaneJ8(DiagramsJ8& diagrams, QWidget* parent)
     : PaneJ8(diagrams, parent, "picDF_B", 1)
 {
     buildRows({
-        { 0, 188, &lblAvg_DF_B, "lblAvg_DF_B", &cboSampleAvgB_Dual_F, nullptr, "cboSampleAvgB_Dual_F", fAveraging_J8() },
-        { 1, 174, &lblCouttSpeed_DF_B, "lblCouttSpeed_DF_B", &cboMaxFreqB_Dual_F, nullptr, "cboMaxFreqB_Dual_F", fSpeeds_J8() },
-        { 2, 158, &lblOutputMode_DF_B, "lblOutputMode_DF_B", &cboOutputModeB_Dual_F, nullptr, "cboOutputModeB_Dual_F", {}, 337, 338 },
-        { 3, 159, &lblSetValue_DF_B, "lblSetValue_DF_B", nullptr, &lblCounterSettingB_Dual_F, "lblCounterSettingB_Dual_F" },
-        { 4, 192, &lblStartupTime_DF_B, "lblStartupTime_DF_B", nullptr, &lblHoldCounterB_Dual_F, "lblHoldCounterB_Dual_F" },
+        listRow(0, 188, &lblAvg_DF_B, "lblAvg_DF_B", &cboSampleAvgB_Dual_F, "cboSampleAvgB_Dual_F", fAveraging_J8(), &nSampleAvgB_Dual_F_J8, [this] { cboSampleAvgB_Dual_F_Click(); }),
+        listRow(1, 174, &lblCouttSpeed_DF_B, "lblCouttSpeed_DF_B", &cboMaxFreqB_Dual_F, "cboMaxFreqB_Dual_F", fSpeeds_J8(), &nMaxFreqB_Dual_F_J8, [this] { cboMaxFreqB_Dual_F_Click(); }),
+        wordRow(2, 158, &lblOutputMode_DF_B, "lblOutputMode_DF_B", &cboOutputModeB_Dual_F, "cboOutputModeB_Dual_F", 337, 338, &nOutputModeB_Dual_F_J8, [this] { cboOutputModeB_Dual_F_Click(); }),
+        digitRow(3, 159, &lblSetValue_DF_B, "lblSetValue_DF_B", &lblCounterSettingB_Dual_F, "lblCounterSettingB_Dual_F", RowDefaultJ8::Whole),
+        digitRow(4, 192, &lblStartupTime_DF_B, "lblStartupTime_DF_B", &lblHoldCounterB_Dual_F, "lblHoldCounterB_Dual_F", RowDefaultJ8::Startup),
     });
-    designNoFraction(lblCounterSettingB_Dual_F);
-    cboSampleAvgB_Dual_F->onClick = [this] { cboSampleAvgB_Dual_F_Click(); };
-    cboMaxFreqB_Dual_F->onClick = [this] { cboMaxFreqB_Dual_F_Click(); };
-    cboOutputModeB_Dual_F->onClick = [this] { cboOutputModeB_Dual_F_Click(); };
-}
-
-void DualTachoBPaneJ8::setDefaults()
-{
-    chooseFirst({ cboSampleAvgB_Dual_F, cboMaxFreqB_Dual_F, cboOutputModeB_Dual_F });
-    setRowDefault(lblCounterSettingB_Dual_F, RowDefaultJ8::Whole);
-    setRowDefault(lblHoldCounterB_Dual_F, RowDefaultJ8::Startup);
-    nSampleAvgB_Dual_F_J8 = 0;
-    nMaxFreqB_Dual_F_J8 = 0;
-    nOutputModeB_Dual_F_J8 = 0;
 }
 
 void DualTachoBPaneJ8::refresh() { lblCounterSettingB_Dual_F->setElementEnabled(DigitLabelEditor::kSeparator, false); }
