@@ -107,7 +107,7 @@ TEST_F(SettingsBodyJ8, ConfigurationZeroGivesTheExpectedBytesAndLoadsBackToThem)
     w = frmModeSetting_J8::instance();
     EXPECT_EQ(w->configuration(), 0);
     EXPECT_EQ(nKeyProtect, 1);
-    EXPECT_TRUE(w->mKP->isChecked());
+    EXPECT_TRUE(testsupport::itemOf(w, "mKP")->isChecked());
     EXPECT_EQ(testsupport::listOf(w, "cboOutputModeB")->listIndex(), 11);
     EXPECT_EQ(testsupport::onScreen(testsupport::rowOf(w, "lblCounterSettingB")), QStringLiteral("0012.34"));
     EXPECT_EQ(testsupport::onScreen(testsupport::rowOf(w, "lblMagnificationB")), QStringLiteral("[0]01.000"));
@@ -295,7 +295,7 @@ TEST_F(SettingsBodyJ8, OpenTakesAThirdSeriesFileIntoItsWindow)
     EXPECT_TRUE(bHasFileName);
     EXPECT_FALSE(frmMDI::bChange);
     EXPECT_EQ(nPowerSaving_J8, 1);
-    EXPECT_TRUE(testsupport::labelOf(w, "lblPSCaution")->isVisibleTo(w->Picture2));
+    EXPECT_TRUE(testsupport::labelOf(w, "lblPSCaution")->isVisibleTo(testsupport::widgetOf(w, "Picture2")));
     EXPECT_TRUE(mdi->button(12)->isVisible());
     EXPECT_TRUE(mdi->button(12)->isChecked());
     EXPECT_EQ(testsupport::listOf(w, "cboOutputMode_C_Dual_1")->list(testsupport::listOf(w, "cboOutputMode_C_Dual_1")->listIndex()), QStringLiteral("1 : K-2"));

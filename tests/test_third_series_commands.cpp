@@ -283,7 +283,7 @@ TEST_F(ThirdSeriesCommands, ANewUsersRoundTripThroughAFileGivesTheSameValuesAndB
     EXPECT_EQ(StatusBar1().text(kPanelModel), QStringLiteral("QD - Pro630C  /  830C  /  930C"));
 
     // The two-set-value tachometer, edited with the mouse.
-    w->mFuncModeSelect[6]->trigger();
+    testsupport::itemOf(w, QStringLiteral("mFuncModeSelect_%1").arg(6))->trigger();
     EXPECT_TRUE(frmMDI::bChange);
     testsupport::listOf(w, "cboOutputModeB_Dual_F")->setListIndex(1);
     DigitLabelEditor* set1 = testsupport::rowOf(w, "lblCounterSettingA_Dual_F");
@@ -334,7 +334,7 @@ TEST_F(ThirdSeriesCommands, DialogsHelpAndExitGoToTheMainWindow)
         static_cast<frmCommSetup&>(d).cmdCancel_Click();
         return d.result();
     });
-    w->mCommSetting->trigger();
+    testsupport::itemOf(w, "mCommSetting")->trigger();
     EXPECT_TRUE(commShown);
     EXPECT_EQ(StatusBar1().text(kPanelComm), QStringLiteral("COM1 , 9600 , N , 8 , 1"));
 
@@ -343,13 +343,13 @@ TEST_F(ThirdSeriesCommands, DialogsHelpAndExitGoToTheMainWindow)
         aboutShown = qobject_cast<frmAbout*>(&d) != nullptr;
         return int(QDialog::Accepted);
     });
-    w->mAbout->trigger();
+    testsupport::itemOf(w, "mAbout")->trigger();
     EXPECT_TRUE(aboutShown);
 
     // Help is offered in this window.
     const QString page = platform::joinPath(platform::programFolder(), QStringLiteral("Help_E.html"));
     testsupport::writeBytes(page, "<html></html>");
-    w->mQDHelp->trigger();
+    testsupport::itemOf(w, "mQDHelp")->trigger();
     EXPECT_EQ(platform::lastHelpRequest(), page);
     EXPECT_FALSE(frmMDI::bChange);
 
@@ -357,7 +357,7 @@ TEST_F(ThirdSeriesCommands, DialogsHelpAndExitGoToTheMainWindow)
     w->mPowerSaving_Click();
     ui->answer(MsgResult::Yes);
     ui->answer(MsgResult::Cancel);
-    w->mExit->trigger();
+    testsupport::itemOf(w, "mExit")->trigger();
     testsupport::flushDeletes();
     EXPECT_EQ(ui->texts(), (QStringList { platform::LoadResString(246), platform::LoadResString(251) }));
     EXPECT_EQ(frmModeSetting_J8::instance(), w);

@@ -340,7 +340,7 @@ TEST_F(DownloadJ8, ACheckThatFailsOrAnotherTypeWritesNothing)
     EXPECT_TRUE(writes().empty());
     EXPECT_FALSE(fPortOpen());
     EXPECT_EQ(StatusBar1().text(kPanelProgress), QStringLiteral("Failed to download the settings!"));
-    EXPECT_TRUE(w->mDownload->isEnabled());
+    EXPECT_TRUE(testsupport::itemOf(w, "mDownload")->isEnabled());
 }
 
 // The window afterwards: the refresh greys again what the configuration
@@ -493,7 +493,7 @@ TEST_F(DownloadJ8, AFailedReadFailsTheCompareAndAnotherTypeIsRefused)
     EXPECT_EQ(ui->texts(), (QStringList { QStringLiteral("Time out !"), QStringLiteral("Failed to compare!") }));
     EXPECT_EQ(StatusBar1().text(kPanelProgress), QStringLiteral("Failed to compare the settings!"));
     EXPECT_FALSE(fPortOpen());
-    EXPECT_TRUE(w->mCompare->isEnabled());
+    EXPECT_TRUE(testsupport::itemOf(w, "mCompare")->isEnabled());
     closeJ8();
 
     instrument(varnsim::Family::J2);

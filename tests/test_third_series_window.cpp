@@ -40,7 +40,7 @@ protected:
         QStringList out;
         for (QWidget* p : { testsupport::widgetOf(w, "picST_A"), testsupport::widgetOf(w, "picDC_A"), testsupport::widgetOf(w, "picDT_A"), testsupport::widgetOf(w, "picDF_A"), testsupport::widgetOf(w, "picSC_B"), testsupport::widgetOf(w, "picSF_B"), testsupport::widgetOf(w, "picDC_B"),
                  testsupport::widgetOf(w, "picDT_B"), testsupport::widgetOf(w, "picDF_B") })
-            if (p->isVisibleTo(w->Picture4))
+            if (p->isVisibleTo(testsupport::widgetOf(w, "Picture4")))
                 out << p->objectName();
         return out;
     }
@@ -84,26 +84,26 @@ TEST_F(ThirdSeriesWindow, NewOpensAMaximizedWindowInConfigurationZeroWithNothing
     EXPECT_EQ(titles,
         (QStringList { "File(&F)", "Function Selection(&A)", "Communication(&C)", "Monitor(&M)", "Option(&O)",
             "Help(&H)" }));
-    EXPECT_TRUE(w->mQDHelp->isVisible());
-    EXPECT_TRUE(w->mQDHelp->isEnabled());
-    EXPECT_FALSE(w->mPLC->isVisible());
-    EXPECT_FALSE(w->mDefaultValue->isVisible());
-    EXPECT_EQ(w->mDownload_A->text(), QStringLiteral("Download  A ( Timer ) "));
-    EXPECT_EQ(w->mDownload_A->shortcut(), QKeySequence(Qt::Key_F6));
-    EXPECT_EQ(w->mPowerSaving->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_H));
+    EXPECT_TRUE(testsupport::itemOf(w, "mQDHelp")->isVisible());
+    EXPECT_TRUE(testsupport::itemOf(w, "mQDHelp")->isEnabled());
+    EXPECT_FALSE(testsupport::itemOf(w, "mPLC")->isVisible());
+    EXPECT_FALSE(testsupport::itemOf(w, "mDefaultValue")->isVisible());
+    EXPECT_EQ(testsupport::itemOf(w, "mDownload_A")->text(), QStringLiteral("Download  A ( Timer ) "));
+    EXPECT_EQ(testsupport::itemOf(w, "mDownload_A")->shortcut(), QKeySequence(Qt::Key_F6));
+    EXPECT_EQ(testsupport::itemOf(w, "mPowerSaving")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_H));
 
     // Configuration 0, nothing changed, both switches off.
     EXPECT_EQ(w->configuration(), 0);
     for (int i = 0; i < 7; ++i)
-        EXPECT_EQ(w->mFuncModeSelect[i]->isChecked(), i == 0) << i;
-    EXPECT_FALSE(w->mPLC->isChecked());
+        EXPECT_EQ(testsupport::itemOf(w, QStringLiteral("mFuncModeSelect_%1").arg(i))->isChecked(), i == 0) << i;
+    EXPECT_FALSE(testsupport::itemOf(w, "mPLC")->isChecked());
     EXPECT_FALSE(frmMDI::bChange);
     EXPECT_FALSE(bHasFileName);
     EXPECT_EQ(frmMDI::nLoadForm, 1);
     EXPECT_EQ(nKeyProtect, 0);
     EXPECT_EQ(nPowerSaving_J8, 0);
-    EXPECT_FALSE(w->mKP->isChecked());
-    EXPECT_FALSE(w->mPowerSaving->isChecked());
+    EXPECT_FALSE(testsupport::itemOf(w, "mKP")->isChecked());
+    EXPECT_FALSE(testsupport::itemOf(w, "mPowerSaving")->isChecked());
     EXPECT_TRUE(testsupport::labelOf(w, "lblPSCaution")->isHidden());
     EXPECT_EQ(testsupport::labelOf(w, "lblPSCaution")->text(), platform::LoadResString(299));
 
@@ -117,8 +117,8 @@ TEST_F(ThirdSeriesWindow, NewOpensAMaximizedWindowInConfigurationZeroWithNothing
     EXPECT_TRUE(showsPicture(mdi->button(12), "PS_OFF"));
     EXPECT_TRUE(mdi->Toolbar1->isVisible());
     EXPECT_EQ(StatusBar1().text(kPanelModel), QStringLiteral("QD - Pro630C  /  830C  /  930C"));
-    EXPECT_EQ(w->txtCH_A->caption(), QStringLiteral("TIMER"));
-    EXPECT_EQ(w->txtCH_B->caption(), QStringLiteral("1-stage Counter"));
+    EXPECT_EQ(testsupport::controlOf<platform::Caption>(w, "txtCH_A")->caption(), QStringLiteral("TIMER"));
+    EXPECT_EQ(testsupport::controlOf<platform::Caption>(w, "txtCH_B")->caption(), QStringLiteral("1-stage Counter"));
 
     // Closing gives the buttons back.
     w->unloadSilently();
@@ -134,9 +134,9 @@ TEST_F(ThirdSeriesWindow, LoadingFillsTheListsAndShowsEveryPanelUntilAConfigurat
     EXPECT_EQ(w->configuration(), -1);
     EXPECT_EQ(shownPanels(w).size(), 9);
     EXPECT_FALSE(pairRowsShown(w));
-    EXPECT_EQ(w->txtCH_A->caption(), QStringLiteral("TIMER"));
-    EXPECT_EQ(w->txtCH_B->caption(), QStringLiteral("1-STAGE COUNTER"));
-    EXPECT_TRUE(w->mFuncModeSelect[0]->isChecked());
+    EXPECT_EQ(testsupport::controlOf<platform::Caption>(w, "txtCH_A")->caption(), QStringLiteral("TIMER"));
+    EXPECT_EQ(testsupport::controlOf<platform::Caption>(w, "txtCH_B")->caption(), QStringLiteral("1-STAGE COUNTER"));
+    EXPECT_TRUE(testsupport::itemOf(w, QStringLiteral("mFuncModeSelect_%1").arg(0))->isChecked());
 
     EXPECT_EQ(entries(testsupport::listOf(w, "cboOutputModeA")),
         (QStringList { "0 : Signal ON delay 1", "1 : Signal ON delay 2", "2 : Signal ON delay 3",
@@ -163,7 +163,7 @@ TEST_F(ThirdSeriesWindow, LoadingFillsTheListsAndShowsEveryPanelUntilAConfigurat
     EXPECT_EQ(testsupport::widgetOf(w, "picST_A")->x(), platform::twips(120));
     EXPECT_EQ(testsupport::widgetOf(w, "picSC_B")->x(), platform::twips(2620));
     EXPECT_EQ(testsupport::listOf(w, "cboDotAdjB")->y() - testsupport::listOf(w, "cboCountInputModeB")->y(), platform::twips(620));
-    EXPECT_EQ(w->optPic[1]->geometry(), QRect(platform::twips(3150), platform::twips(90), 199, 41));
+    EXPECT_EQ(testsupport::controlOf<varn::PictureOptionButton>(w, QStringLiteral("optPic_%1").arg(1))->geometry(), QRect(platform::twips(3150), platform::twips(90), 199, 41));
 }
 
 TEST_F(ThirdSeriesWindow, EachConfigurationShowsItsPanelsTitlesItemsAndTabB)
@@ -191,24 +191,24 @@ TEST_F(ThirdSeriesWindow, EachConfigurationShowsItsPanelsTitlesItemsAndTabB)
     nDualCounterType_J8 = 0;
     frmModeSetting_J8* w = openJ8();
     for (const auto& c : cases) {
-        w->optPic[1]->setValue(true); // tab B in front before the switch
+        testsupport::controlOf<varn::PictureOptionButton>(w, QStringLiteral("optPic_%1").arg(1))->setValue(true); // tab B in front before the switch
         w->mFuncModeSelect_Click(c.n);
         EXPECT_EQ(w->configuration(), c.n);
         EXPECT_EQ(shownPanels(w), c.panels) << c.n;
-        EXPECT_EQ(w->txtCH_A->caption(), QString::fromLatin1(c.titleA)) << c.n;
-        EXPECT_EQ(w->txtCH_B->caption(), QString::fromLatin1(c.titleB)) << c.n;
+        EXPECT_EQ(testsupport::controlOf<platform::Caption>(w, "txtCH_A")->caption(), QString::fromLatin1(c.titleA)) << c.n;
+        EXPECT_EQ(testsupport::controlOf<platform::Caption>(w, "txtCH_B")->caption(), QString::fromLatin1(c.titleB)) << c.n;
         for (int i = 0; i < 7; ++i)
-            EXPECT_EQ(w->mFuncModeSelect[i]->isChecked(), i == c.n) << c.n << " item " << i;
-        EXPECT_EQ(w->mDownload_A->isEnabled(), c.downloadsAB) << c.n;
-        EXPECT_EQ(w->mDownload_B->isEnabled(), c.downloadsAB) << c.n;
-        EXPECT_EQ(w->optPic[1]->isEnabled(), c.tabB) << c.n;
-        EXPECT_EQ(w->ImageCH_B->pictureName(), QString::fromLatin1(c.tabPicture)) << c.n;
+            EXPECT_EQ(testsupport::itemOf(w, QStringLiteral("mFuncModeSelect_%1").arg(i))->isChecked(), i == c.n) << c.n << " item " << i;
+        EXPECT_EQ(testsupport::itemOf(w, "mDownload_A")->isEnabled(), c.downloadsAB) << c.n;
+        EXPECT_EQ(testsupport::itemOf(w, "mDownload_B")->isEnabled(), c.downloadsAB) << c.n;
+        EXPECT_EQ(testsupport::controlOf<varn::PictureOptionButton>(w, QStringLiteral("optPic_%1").arg(1))->isEnabled(), c.tabB) << c.n;
+        EXPECT_EQ(testsupport::controlOf<varn::ImageControl>(w, "ImageCH_B")->pictureName(), QString::fromLatin1(c.tabPicture)) << c.n;
         // Shown by configuration 4 only; configurations 5 and 6 leave them.
         EXPECT_EQ(pairRowsShown(w), c.n >= 4) << c.n;
         // Channel A is in front and its tab chosen.
-        EXPECT_TRUE(w->optPic[0]->value()) << c.n;
+        EXPECT_TRUE(testsupport::controlOf<varn::PictureOptionButton>(w, QStringLiteral("optPic_%1").arg(0))->value()) << c.n;
         EXPECT_TRUE(w->isOutputInFront(0)) << c.n;
-        EXPECT_EQ(w->optPic[0]->shownPicture(), QStringLiteral("IMAGE_CHA_B")) << c.n;
+        EXPECT_EQ(testsupport::controlOf<varn::PictureOptionButton>(w, QStringLiteral("optPic_%1").arg(0))->shownPicture(), QStringLiteral("IMAGE_CHA_B")) << c.n;
         EXPECT_EQ(nFuncGroup_J8, c.group) << c.n;
         EXPECT_EQ(nChannelBKind_J8, c.kind) << c.n;
         EXPECT_EQ(nDualFunc_J8, c.dualFunc) << c.n;
@@ -218,13 +218,13 @@ TEST_F(ThirdSeriesWindow, EachConfigurationShowsItsPanelsTitlesItemsAndTabB)
     // The operator's tab B brings channel B to the front; a configuration
     // brings channel A back.
     w->mFuncModeSelect_Click(0);
-    w->optPic[1]->click();
+    testsupport::controlOf<varn::PictureOptionButton>(w, QStringLiteral("optPic_%1").arg(1))->click();
     EXPECT_TRUE(w->isOutputInFront(1));
-    EXPECT_EQ(w->optPic[1]->shownPicture(), QStringLiteral("IMAGE_CHB_B"));
+    EXPECT_EQ(testsupport::controlOf<varn::PictureOptionButton>(w, QStringLiteral("optPic_%1").arg(1))->shownPicture(), QStringLiteral("IMAGE_CHB_B"));
     w->mFuncModeSelect_Click(1);
     EXPECT_TRUE(w->isOutputInFront(0));
     w->mFuncModeSelect_Click(5);
-    EXPECT_EQ(w->optPic[1]->shownPicture(), QStringLiteral("IMAGE_CHB_G"));
+    EXPECT_EQ(testsupport::controlOf<varn::PictureOptionButton>(w, QStringLiteral("optPic_%1").arg(1))->shownPicture(), QStringLiteral("IMAGE_CHB_G"));
 }
 
 TEST_F(ThirdSeriesWindow, ConfigurationsKeepThePanelsValuesButTheCounterPairResetsItsCounterB)
@@ -381,10 +381,10 @@ TEST_F(ThirdSeriesWindow, OptionHandlersStoreTheirByteEnableTheirRowsAndLoadThei
                 EXPECT_EQ(enabledMap(testsupport::rowOf(w, s.row)), QString::fromLatin1(s.rowEnabled)) << what;
             }
             if (s.diagramA) {
-                EXPECT_EQ(shown(w->Image_Output_A), QStringLiteral("630/") + QLatin1String(s.diagramA)) << what;
+                EXPECT_EQ(shown(testsupport::controlOf<varn::ImageControl>(w, "Image_Output_A")), QStringLiteral("630/") + QLatin1String(s.diagramA)) << what;
             }
             if (s.diagramB) {
-                EXPECT_EQ(shown(w->Image_Output_B), QStringLiteral("630/") + QLatin1String(s.diagramB)) << what;
+                EXPECT_EQ(shown(testsupport::controlOf<varn::ImageControl>(w, "Image_Output_B")), QStringLiteral("630/") + QLatin1String(s.diagramB)) << what;
             }
         }
     }
@@ -493,7 +493,7 @@ TEST_F(ThirdSeriesWindow, DefaultsReadBackFromEveryRowWhateverAnEarlierWindowLef
     EXPECT_EQ(nDualFunc_J8, 0);
     EXPECT_EQ(nChannelBKind_J8, 0);
     EXPECT_EQ(nPowerSaving_J8, 0);
-    EXPECT_FALSE(w->mPowerSaving->isChecked());
+    EXPECT_FALSE(testsupport::itemOf(w, "mPowerSaving")->isChecked());
     EXPECT_TRUE(showsPicture(mdi->button(12), "PS_OFF"));
     EXPECT_TRUE(testsupport::labelOf(w, "lblPSCaution")->isHidden());
     EXPECT_FALSE(frmMDI::bChange);
@@ -541,21 +541,21 @@ TEST_F(ThirdSeriesWindow, TheOperatorsSwitchesMarkTheSettingsChangedLoadingAndRe
 {
     frmModeSetting_J8* w = openJ8(0);
     // The configuration in force again: no saved byte changes.
-    w->mFuncModeSelect[0]->trigger();
+    testsupport::itemOf(w, QStringLiteral("mFuncModeSelect_%1").arg(0))->trigger();
     EXPECT_FALSE(frmMDI::bChange);
-    EXPECT_TRUE(w->mFuncModeSelect[0]->isChecked());
+    EXPECT_TRUE(testsupport::itemOf(w, QStringLiteral("mFuncModeSelect_%1").arg(0))->isChecked());
 
     const struct {
         const char* what;
         std::function<void()> act;
     } switches[] = {
-        { "configuration 1 (byte 51)", [w] { w->mFuncModeSelect[1]->trigger(); } },
-        { "configuration 5 (bytes 21, 130)", [w] { w->mFuncModeSelect[5]->trigger(); } },
-        { "configuration 2 (byte 130)", [w] { w->mFuncModeSelect[2]->trigger(); } },
-        { "configuration 4 (byte 171)", [w] { w->mFuncModeSelect[4]->trigger(); } },
-        { "key protection from the menu (byte 8)", [w] { w->mKP->trigger(); } },
+        { "configuration 1 (byte 51)", [w] { testsupport::itemOf(w, QStringLiteral("mFuncModeSelect_%1").arg(1))->trigger(); } },
+        { "configuration 5 (bytes 21, 130)", [w] { testsupport::itemOf(w, QStringLiteral("mFuncModeSelect_%1").arg(5))->trigger(); } },
+        { "configuration 2 (byte 130)", [w] { testsupport::itemOf(w, QStringLiteral("mFuncModeSelect_%1").arg(2))->trigger(); } },
+        { "configuration 4 (byte 171)", [w] { testsupport::itemOf(w, QStringLiteral("mFuncModeSelect_%1").arg(4))->trigger(); } },
+        { "key protection from the menu (byte 8)", [w] { testsupport::itemOf(w, "mKP")->trigger(); } },
         { "key protection from the toolbar", [this] { mdi->button(11)->trigger(); } },
-        { "power saving from the menu (byte 9)", [w] { w->mPowerSaving->trigger(); } },
+        { "power saving from the menu (byte 9)", [w] { testsupport::itemOf(w, "mPowerSaving")->trigger(); } },
         { "power saving from the toolbar", [this] { mdi->button(12)->trigger(); } },
     };
     for (const auto& s : switches) {
@@ -564,10 +564,10 @@ TEST_F(ThirdSeriesWindow, TheOperatorsSwitchesMarkTheSettingsChangedLoadingAndRe
         EXPECT_TRUE(frmMDI::bChange) << s.what;
     }
     EXPECT_EQ(w->configuration(), 4);
-    EXPECT_TRUE(w->mFuncModeSelect[4]->isChecked());
-    EXPECT_FALSE(w->mFuncModeSelect[2]->isChecked());
+    EXPECT_TRUE(testsupport::itemOf(w, QStringLiteral("mFuncModeSelect_%1").arg(4))->isChecked());
+    EXPECT_FALSE(testsupport::itemOf(w, QStringLiteral("mFuncModeSelect_%1").arg(2))->isChecked());
     EXPECT_EQ(nKeyProtect, 0); // twice switched
-    EXPECT_FALSE(w->mKP->isChecked());
+    EXPECT_FALSE(testsupport::itemOf(w, "mKP")->isChecked());
 
     // The refresh after a transfer changes nothing that is saved.
     frmMDI::bChange = false;
@@ -580,19 +580,19 @@ TEST_F(ThirdSeriesWindow, KeyProtectionAndPowerSavingShowTheirStateEverywhere)
     frmModeSetting_J8* w = openJ8(0);
     w->mKP_Click();
     EXPECT_EQ(nKeyProtect, 1);
-    EXPECT_TRUE(w->mKP->isChecked());
+    EXPECT_TRUE(testsupport::itemOf(w, "mKP")->isChecked());
     EXPECT_TRUE(mdi->button(11)->isChecked());
     EXPECT_TRUE(showsPicture(mdi->button(11), "KP_ON"));
     w->mPowerSaving_Click();
     EXPECT_EQ(nPowerSaving_J8, 1);
-    EXPECT_TRUE(w->mPowerSaving->isChecked());
+    EXPECT_TRUE(testsupport::itemOf(w, "mPowerSaving")->isChecked());
     EXPECT_TRUE(mdi->button(12)->isChecked());
     EXPECT_TRUE(showsPicture(mdi->button(12), "PS_ON"));
-    EXPECT_TRUE(testsupport::labelOf(w, "lblPSCaution")->isVisibleTo(w->Picture2));
+    EXPECT_TRUE(testsupport::labelOf(w, "lblPSCaution")->isVisibleTo(testsupport::widgetOf(w, "Picture2")));
     w->mPowerSaving_Click();
     EXPECT_TRUE(showsPicture(mdi->button(12), "PS_OFF"));
     EXPECT_FALSE(mdi->button(12)->isChecked());
-    EXPECT_FALSE(testsupport::labelOf(w, "lblPSCaution")->isVisibleTo(w->Picture2));
+    EXPECT_FALSE(testsupport::labelOf(w, "lblPSCaution")->isVisibleTo(testsupport::widgetOf(w, "Picture2")));
 }
 
 TEST_F(ThirdSeriesWindow, AfterATransferTheSettingsInForceDecideWhatIsEnabledAndShown)
@@ -600,7 +600,7 @@ TEST_F(ThirdSeriesWindow, AfterATransferTheSettingsInForceDecideWhatIsEnabledAnd
     frmModeSetting_J8* w = openJ8();
     bool lockedDuringTransfer = false;
     fSetProgressWindowRunner([&] {
-        lockedDuringTransfer = !testsupport::listOf(w, "cboSGWidth_All")->isEnabled() && !w->mSaveSetting->isEnabled()
+        lockedDuringTransfer = !testsupport::listOf(w, "cboSGWidth_All")->isEnabled() && !testsupport::itemOf(w, "mSaveSetting")->isEnabled()
             && !mdi->button(fToolIndex(ToolKey::Download))->isEnabled();
     });
 
@@ -612,13 +612,13 @@ TEST_F(ThirdSeriesWindow, AfterATransferTheSettingsInForceDecideWhatIsEnabledAnd
     EXPECT_EQ(enabledMap(testsupport::rowOf(w, "lblHoldTime_T_Dual_0")), QStringLiteral("-------"));
     EXPECT_EQ(enabledMap(testsupport::rowOf(w, "lblHoldTime_T_Dual_1")), QStringLiteral("eeeeeee"));
     EXPECT_EQ(enabledMap(testsupport::rowOf(w, "lblTimerSetting_T_Dual_0")), QStringLiteral("eeeeee-"));
-    EXPECT_FALSE(w->mDownload_A->isEnabled());
-    EXPECT_FALSE(w->mDownload_B->isEnabled());
-    EXPECT_FALSE(w->optPic[1]->isEnabled());
-    EXPECT_EQ(w->ImageCH_B->pictureName(), QStringLiteral("IMAGE_CHB_G"));
-    EXPECT_FALSE(w->mPLC->isEnabled());
-    EXPECT_FALSE(w->mDefaultValue->isEnabled());
-    EXPECT_TRUE(w->mQDHelp->isEnabled());
+    EXPECT_FALSE(testsupport::itemOf(w, "mDownload_A")->isEnabled());
+    EXPECT_FALSE(testsupport::itemOf(w, "mDownload_B")->isEnabled());
+    EXPECT_FALSE(testsupport::controlOf<varn::PictureOptionButton>(w, QStringLiteral("optPic_%1").arg(1))->isEnabled());
+    EXPECT_EQ(testsupport::controlOf<varn::ImageControl>(w, "ImageCH_B")->pictureName(), QStringLiteral("IMAGE_CHB_G"));
+    EXPECT_FALSE(testsupport::itemOf(w, "mPLC")->isEnabled());
+    EXPECT_FALSE(testsupport::itemOf(w, "mDefaultValue")->isEnabled());
+    EXPECT_TRUE(testsupport::itemOf(w, "mQDHelp")->isEnabled());
     EXPECT_TRUE(mdi->button(fToolIndex(ToolKey::Download))->isEnabled());
     // The hidden panels too: timer A's output mode 0 has no output time.
     w->mFuncModeSelect_Click(0);
@@ -628,34 +628,34 @@ TEST_F(ThirdSeriesWindow, AfterATransferTheSettingsInForceDecideWhatIsEnabledAnd
     // Configuration 4: tab B, no A/B downloads.
     w->mFuncModeSelect_Click(4);
     w->mCompare_Click();
-    EXPECT_TRUE(w->optPic[1]->isEnabled());
-    EXPECT_FALSE(w->mDownload_A->isEnabled());
+    EXPECT_TRUE(testsupport::controlOf<varn::PictureOptionButton>(w, QStringLiteral("optPic_%1").arg(1))->isEnabled());
+    EXPECT_FALSE(testsupport::itemOf(w, "mDownload_A")->isEnabled());
 
     // Configuration 1: the tachometer's diagram on channel B, the prescale's
     // hundreds digit greyed again, the A/B downloads back.
     w->mFuncModeSelect_Click(1);
     testsupport::listOf(w, "cboOutputModeB_F")->setListIndex(1);
     w->mDownload_Click();
-    EXPECT_EQ(shown(w->Image_Output_B), QStringLiteral("630/Output_SF/image_Ind_Freq_Out_1_0"));
+    EXPECT_EQ(shown(testsupport::controlOf<varn::ImageControl>(w, "Image_Output_B")), QStringLiteral("630/Output_SF/image_Ind_Freq_Out_1_0"));
     EXPECT_FALSE(testsupport::rowOf(w, "lblMagnificationB_F")->isElementEnabled(0));
     EXPECT_EQ(enabledMap(testsupport::rowOf(w, "lblCounterSettingB_F")), QStringLiteral("eeeeee-"));
-    EXPECT_TRUE(w->mDownload_A->isEnabled());
-    EXPECT_TRUE(w->mDownload_B->isEnabled());
-    EXPECT_TRUE(w->optPic[1]->isEnabled());
-    EXPECT_EQ(w->ImageCH_B->pictureName(), QStringLiteral("IMAGE_CHB_W"));
+    EXPECT_TRUE(testsupport::itemOf(w, "mDownload_A")->isEnabled());
+    EXPECT_TRUE(testsupport::itemOf(w, "mDownload_B")->isEnabled());
+    EXPECT_TRUE(testsupport::controlOf<varn::PictureOptionButton>(w, QStringLiteral("optPic_%1").arg(1))->isEnabled());
+    EXPECT_EQ(testsupport::controlOf<varn::ImageControl>(w, "ImageCH_B")->pictureName(), QStringLiteral("IMAGE_CHB_W"));
 }
 
 TEST_F(ThirdSeriesWindow, MissingDiagramsLeaveAnEmptyPictureRatherThanAStaleOne)
 {
     frmModeSetting_J8* w = openJ8(0);
     testsupport::listOf(w, "cboOutputModeA")->setListIndex(3);
-    EXPECT_EQ(shown(w->Image_Output_A), QStringLiteral("630/Output_ST/image_Ind_Timer_Out_3_0"));
-    EXPECT_TRUE(w->Image_Output_A->hasPicture());
+    EXPECT_EQ(shown(testsupport::controlOf<varn::ImageControl>(w, "Image_Output_A")), QStringLiteral("630/Output_ST/image_Ind_Timer_Out_3_0"));
+    EXPECT_TRUE(testsupport::controlOf<varn::ImageControl>(w, "Image_Output_A")->hasPicture());
     // A byte no list entry stores names no picture.
     nOutputModeA_J8 = 9;
     w->ShowDiagram_J8(DiagramJ8::TimerA);
-    EXPECT_FALSE(w->Image_Output_A->hasPicture());
-    EXPECT_TRUE(shown(w->Image_Output_A).isEmpty());
+    EXPECT_FALSE(testsupport::controlOf<varn::ImageControl>(w, "Image_Output_A")->hasPicture());
+    EXPECT_TRUE(shown(testsupport::controlOf<varn::ImageControl>(w, "Image_Output_A")).isEmpty());
 }
 
 TEST_F(ThirdSeriesWindow, ASwitchLetsNoOtherCommandRunInTheMiddle)
@@ -683,11 +683,11 @@ TEST_F(ThirdSeriesWindow, CaptionsAndWordListsComeInTheUsersLanguage)
     platform::setLanguage(Language::SimplifiedChinese);
     frmModeSetting_J8* w = openJ8(1);
     const auto zh = [](int id) { return platform::LoadResString(id, Language::SimplifiedChinese); };
-    EXPECT_EQ(w->mFile->title(), zh(127));
-    EXPECT_EQ(w->mFuncModeSelect[6]->text(), zh(145));
-    EXPECT_EQ(w->mDownload_B->text(), zh(298));
-    EXPECT_EQ(w->mPowerSaving->text(), zh(152));
-    EXPECT_EQ(w->txtCH_B->caption(), zh(187));
+    EXPECT_EQ(testsupport::menuOf(w, "mFile")->title(), zh(127));
+    EXPECT_EQ(testsupport::itemOf(w, QStringLiteral("mFuncModeSelect_%1").arg(6))->text(), zh(145));
+    EXPECT_EQ(testsupport::itemOf(w, "mDownload_B")->text(), zh(298));
+    EXPECT_EQ(testsupport::itemOf(w, "mPowerSaving")->text(), zh(152));
+    EXPECT_EQ(testsupport::controlOf<platform::Caption>(w, "txtCH_B")->caption(), zh(187));
     EXPECT_EQ(testsupport::labelOf(w, "lblStartupTime_B_F")->text(), zh(192));
     EXPECT_EQ(testsupport::labelOf(w, "lblPSCaution")->text(), zh(299));
     EXPECT_EQ(testsupport::listOf(w, "cboOutputModeA")->list(7), zh(170));
@@ -695,6 +695,6 @@ TEST_F(ThirdSeriesWindow, CaptionsAndWordListsComeInTheUsersLanguage)
     // Lists of codes and the fixed captions read the same in every language.
     EXPECT_EQ(testsupport::listOf(w, "cboOutputModeB")->list(10), QStringLiteral("10 : K-2"));
     EXPECT_EQ(testsupport::listOf(w, "cboCountModeA")->list(0), QStringLiteral("0.01 ~ 9999.99 Sec"));
-    EXPECT_EQ(w->fraChannelA->title(), QStringLiteral(" Channel _ A"));
+    EXPECT_EQ(testsupport::controlOf<QGroupBox>(w, "fraChannelA")->title(), QStringLiteral(" Channel _ A"));
     EXPECT_EQ(testsupport::labelOf(w, "Label1")->text(), QStringLiteral("Common"));
 }

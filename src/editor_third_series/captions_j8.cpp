@@ -17,8 +17,8 @@ void frmModeSetting_J8::LoadCaptions_J8()
         QMenu* menu;
         int id;
     } menus[] = {
-        { mFile, 127 }, { mMode, 128 }, { mTool, 129 }, { mMonitor, 130 }, { mSetting, 131 }, { mHelp, 132 },
-        { mDownloadMenu, 147 },
+        { m_menus.mFile, 127 }, { m_menus.mMode, 128 }, { m_menus.mTool, 129 }, { m_menus.mMonitor, 130 }, { m_menus.mSetting, 131 }, { m_menus.mHelp, 132 },
+        { m_menus.mDownloadMenu, 147 },
     };
     for (const auto& m : menus)
         m.menu->setTitle(LoadResString(m.id));
@@ -27,12 +27,12 @@ void frmModeSetting_J8::LoadCaptions_J8()
         QAction* item;
         int id;
     } items[] = {
-        { mNew, 133 }, { mOpenSetting, 134 }, { mClose, 135 }, { mSaveSetting, 136 }, { mSaveAs, 137 },
-        { mExit, 138 }, { mFuncModeSelect[0], 139 }, { mFuncModeSelect[1], 140 }, { mFuncModeSelect[2], 141 },
-        { mFuncModeSelect[3], 142 }, { mFuncModeSelect[4], 143 }, { mFuncModeSelect[5], 144 },
-        { mFuncModeSelect[6], 145 }, { mUpload, 146 }, { mDownload, 296 }, { mDownload_A, 297 },
-        { mDownload_B, 298 }, { mCompare, 148 }, { mMonitoring, 149 }, { mCommSetting, 103 }, { mKP, 151 },
-        { mPowerSaving, 152 }, { mQDHelp, 153 }, { mAbout, 101 },
+        { m_menus.mNew, 133 }, { m_menus.mOpenSetting, 134 }, { m_menus.mClose, 135 }, { m_menus.mSaveSetting, 136 }, { m_menus.mSaveAs, 137 },
+        { m_menus.mExit, 138 }, { m_menus.mFuncModeSelect[0], 139 }, { m_menus.mFuncModeSelect[1], 140 }, { m_menus.mFuncModeSelect[2], 141 },
+        { m_menus.mFuncModeSelect[3], 142 }, { m_menus.mFuncModeSelect[4], 143 }, { m_menus.mFuncModeSelect[5], 144 },
+        { m_menus.mFuncModeSelect[6], 145 }, { m_menus.mUpload, 146 }, { m_menus.mDownload, 296 }, { m_menus.mDownload_A, 297 },
+        { m_menus.mDownload_B, 298 }, { m_menus.mCompare, 148 }, { m_menus.mMonitoring, 149 }, { m_menus.mCommSetting, 103 }, { m_menus.mKP, 151 },
+        { m_menus.mPowerSaving, 152 }, { m_menus.mQDHelp, 153 }, { m_menus.mAbout, 101 },
     };
     for (const auto& i : items)
         i.item->setText(LoadResString(i.id));

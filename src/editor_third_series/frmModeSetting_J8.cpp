@@ -128,66 +128,79 @@ DigitLabelEditor* frmModeSetting_J8::row(RowJ8 r) const
 
 void frmModeSetting_J8::buildMenus()
 {
-    auto item = [](QMenu* menu, int id, QKeySequence key = {}) {
+    // Every menu and item carries its name as its object name.
+    MenusJ8& m = m_menus;
+    auto item = [](QMenu* menu, const QString& name, int id, QKeySequence key = {}) {
         QAction* a = menu->addAction(en(id));
+        a->setObjectName(name);
         if (!key.isEmpty())
             a->setShortcut(key);
         return a;
     };
-    mFile = addMenu(en(127));
-    mNew = item(mFile, 133, QKeySequence(Qt::CTRL | Qt::Key_N));
-    mOpenSetting = item(mFile, 134, QKeySequence(Qt::CTRL | Qt::Key_O));
-    mClose = item(mFile, 135);
-    mFile->addSeparator();
-    mSaveSetting = item(mFile, 136, QKeySequence(Qt::CTRL | Qt::Key_S));
-    mSaveAs = item(mFile, 137, QKeySequence(Qt::CTRL | Qt::Key_A));
-    mFile->addSeparator();
-    mExit = item(mFile, 138);
+    m.mFile = addMenu(en(127));
+    m.mFile->setObjectName(QStringLiteral("mFile"));
+    m.mNew = item(m.mFile, QStringLiteral("mNew"), 133, QKeySequence(Qt::CTRL | Qt::Key_N));
+    m.mOpenSetting = item(m.mFile, QStringLiteral("mOpenSetting"), 134, QKeySequence(Qt::CTRL | Qt::Key_O));
+    m.mClose = item(m.mFile, QStringLiteral("mClose"), 135);
+    m.mFile->addSeparator();
+    m.mSaveSetting = item(m.mFile, QStringLiteral("mSaveSetting"), 136, QKeySequence(Qt::CTRL | Qt::Key_S));
+    m.mSaveAs = item(m.mFile, QStringLiteral("mSaveAs"), 137, QKeySequence(Qt::CTRL | Qt::Key_A));
+    m.mFile->addSeparator();
+    m.mExit = item(m.mFile, QStringLiteral("mExit"), 138);
 
-    mMode = addMenu(en(128));
+    m.mMode = addMenu(en(128));
+    m.mMode->setObjectName(QStringLiteral("mMode"));
     for (int i = 0; i < 7; ++i) {
-        mFuncModeSelect[i] = item(mMode, 139 + i);
-        mFuncModeSelect[i]->setCheckable(true);
+        m.mFuncModeSelect[i] = item(m.mMode, QStringLiteral("mFuncModeSelect_%1").arg(i), 139 + i);
+        m.mFuncModeSelect[i]->setCheckable(true);
     }
     // The design ticks the first item; no configuration is applied yet.
-    mFuncModeSelect[0]->setChecked(true);
-    mPLC = mMode->addAction(QStringLiteral("PLC"));
-    mPLC->setCheckable(true);
-    mPLC->setVisible(false);
-    mPLC->setEnabled(false);
+    m.mFuncModeSelect[0]->setChecked(true);
+    m.mPLC = m.mMode->addAction(QStringLiteral("PLC"));
+    m.mPLC->setObjectName(QStringLiteral("mPLC"));
+    m.mPLC->setCheckable(true);
+    m.mPLC->setVisible(false);
+    m.mPLC->setEnabled(false);
 
-    mTool = addMenu(en(129));
-    mUpload = item(mTool, 146, QKeySequence(Qt::Key_F11));
-    mTool->addSeparator();
-    mDownloadMenu = mTool->addMenu(en(147));
-    mDownload = item(mDownloadMenu, 296, QKeySequence(Qt::Key_F9));
-    mDownloadMenu->addSeparator();
-    mDownload_A = item(mDownloadMenu, 297, QKeySequence(Qt::Key_F6));
-    mDownload_B = item(mDownloadMenu, 298, QKeySequence(Qt::Key_F7));
-    mTool->addSeparator();
-    mCompare = item(mTool, 148, QKeySequence(Qt::Key_F8));
-    mToolHiddenSeparator = mTool->addSeparator();
-    mToolHiddenSeparator->setVisible(false);
-    mDefaultValue = mTool->addAction(QString());
-    mDefaultValue->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
-    mDefaultValue->setVisible(false);
-    mDefaultValue->setEnabled(false);
+    m.mTool = addMenu(en(129));
+    m.mTool->setObjectName(QStringLiteral("mTool"));
+    m.mUpload = item(m.mTool, QStringLiteral("mUpload"), 146, QKeySequence(Qt::Key_F11));
+    m.mTool->addSeparator();
+    m.mDownloadMenu = m.mTool->addMenu(en(147));
+    m.mDownloadMenu->setObjectName(QStringLiteral("mDownloadMenu"));
+    m.mDownload = item(m.mDownloadMenu, QStringLiteral("mDownload"), 296, QKeySequence(Qt::Key_F9));
+    m.mDownloadMenu->addSeparator();
+    m.mDownload_A = item(m.mDownloadMenu, QStringLiteral("mDownload_A"), 297, QKeySequence(Qt::Key_F6));
+    m.mDownload_B = item(m.mDownloadMenu, QStringLiteral("mDownload_B"), 298, QKeySequence(Qt::Key_F7));
+    m.mTool->addSeparator();
+    m.mCompare = item(m.mTool, QStringLiteral("mCompare"), 148, QKeySequence(Qt::Key_F8));
+    m.mToolHiddenSeparator = m.mTool->addSeparator();
+    m.mToolHiddenSeparator->setObjectName(QStringLiteral("mToolHiddenSeparator"));
+    m.mToolHiddenSeparator->setVisible(false);
+    m.mDefaultValue = m.mTool->addAction(QString());
+    m.mDefaultValue->setObjectName(QStringLiteral("mDefaultValue"));
+    m.mDefaultValue->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+    m.mDefaultValue->setVisible(false);
+    m.mDefaultValue->setEnabled(false);
 
-    mMonitor = addMenu(en(130));
-    mMonitoring = item(mMonitor, 149, QKeySequence(Qt::CTRL | Qt::Key_M));
+    m.mMonitor = addMenu(en(130));
+    m.mMonitor->setObjectName(QStringLiteral("mMonitor"));
+    m.mMonitoring = item(m.mMonitor, QStringLiteral("mMonitoring"), 149, QKeySequence(Qt::CTRL | Qt::Key_M));
 
-    mSetting = addMenu(en(131));
-    mCommSetting = item(mSetting, 103, QKeySequence(Qt::CTRL | Qt::Key_U));
-    mSetting->addSeparator();
-    mKP = item(mSetting, 151, QKeySequence(Qt::CTRL | Qt::Key_K));
-    mKP->setCheckable(true);
-    mSetting->addSeparator();
-    mPowerSaving = item(mSetting, 152, QKeySequence(Qt::CTRL | Qt::Key_H));
-    mPowerSaving->setCheckable(true);
+    m.mSetting = addMenu(en(131));
+    m.mSetting->setObjectName(QStringLiteral("mSetting"));
+    m.mCommSetting = item(m.mSetting, QStringLiteral("mCommSetting"), 103, QKeySequence(Qt::CTRL | Qt::Key_U));
+    m.mSetting->addSeparator();
+    m.mKP = item(m.mSetting, QStringLiteral("mKP"), 151, QKeySequence(Qt::CTRL | Qt::Key_K));
+    m.mKP->setCheckable(true);
+    m.mSetting->addSeparator();
+    m.mPowerSaving = item(m.mSetting, QStringLiteral("mPowerSaving"), 152, QKeySequence(Qt::CTRL | Qt::Key_H));
+    m.mPowerSaving->setCheckable(true);
 
-    mHelp = addMenu(en(132));
-    mQDHelp = item(mHelp, 153, QKeySequence(Qt::Key_F1));
-    mAbout = item(mHelp, 101);
+    m.mHelp = addMenu(en(132));
+    m.mHelp->setObjectName(QStringLiteral("mHelp"));
+    m.mQDHelp = item(m.mHelp, QStringLiteral("mQDHelp"), 153, QKeySequence(Qt::Key_F1));
+    m.mAbout = item(m.mHelp, QStringLiteral("mAbout"), 101);
 }
 
 void frmModeSetting_J8::buildSettingsBlock()
@@ -295,25 +308,25 @@ void frmModeSetting_J8::buildPictureArea()
 
 void frmModeSetting_J8::wireHandlers()
 {
-    connect(mNew, &QAction::triggered, this, &frmModeSetting_J8::mNew_Click);
-    connect(mOpenSetting, &QAction::triggered, this, &frmModeSetting_J8::mOpenSetting_Click);
-    connect(mClose, &QAction::triggered, this, &frmModeSetting_J8::mClose_Click);
-    connect(mSaveSetting, &QAction::triggered, this, &frmModeSetting_J8::mSaveSetting_Click);
-    connect(mSaveAs, &QAction::triggered, this, &frmModeSetting_J8::mSaveAs_Click);
-    connect(mExit, &QAction::triggered, this, &frmModeSetting_J8::mExit_Click);
-    connect(mUpload, &QAction::triggered, this, &frmModeSetting_J8::mUpload_Click);
-    connect(mDownload, &QAction::triggered, this, &frmModeSetting_J8::mDownload_Click);
-    connect(mDownload_A, &QAction::triggered, this, &frmModeSetting_J8::mDownload_A_Click);
-    connect(mDownload_B, &QAction::triggered, this, &frmModeSetting_J8::mDownload_B_Click);
-    connect(mCompare, &QAction::triggered, this, &frmModeSetting_J8::mCompare_Click);
-    connect(mMonitoring, &QAction::triggered, this, &frmModeSetting_J8::mMonitoring_Click);
-    connect(mCommSetting, &QAction::triggered, this, &frmModeSetting_J8::mCommSetting_Click);
-    connect(mKP, &QAction::triggered, this, &frmModeSetting_J8::mKP_Click);
-    connect(mPowerSaving, &QAction::triggered, this, &frmModeSetting_J8::mPowerSaving_Click);
-    connect(mQDHelp, &QAction::triggered, this, &frmModeSetting_J8::mQDHelp_Click);
-    connect(mAbout, &QAction::triggered, this, &frmModeSetting_J8::mAbout_Click);
+    connect(m_menus.mNew, &QAction::triggered, this, &frmModeSetting_J8::mNew_Click);
+    connect(m_menus.mOpenSetting, &QAction::triggered, this, &frmModeSetting_J8::mOpenSetting_Click);
+    connect(m_menus.mClose, &QAction::triggered, this, &frmModeSetting_J8::mClose_Click);
+    connect(m_menus.mSaveSetting, &QAction::triggered, this, &frmModeSetting_J8::mSaveSetting_Click);
+    connect(m_menus.mSaveAs, &QAction::triggered, this, &frmModeSetting_J8::mSaveAs_Click);
+    connect(m_menus.mExit, &QAction::triggered, this, &frmModeSetting_J8::mExit_Click);
+    connect(m_menus.mUpload, &QAction::triggered, this, &frmModeSetting_J8::mUpload_Click);
+    connect(m_menus.mDownload, &QAction::triggered, this, &frmModeSetting_J8::mDownload_Click);
+    connect(m_menus.mDownload_A, &QAction::triggered, this, &frmModeSetting_J8::mDownload_A_Click);
+    connect(m_menus.mDownload_B, &QAction::triggered, this, &frmModeSetting_J8::mDownload_B_Click);
+    connect(m_menus.mCompare, &QAction::triggered, this, &frmModeSetting_J8::mCompare_Click);
+    connect(m_menus.mMonitoring, &QAction::triggered, this, &frmModeSetting_J8::mMonitoring_Click);
+    connect(m_menus.mCommSetting, &QAction::triggered, this, &frmModeSetting_J8::mCommSetting_Click);
+    connect(m_menus.mKP, &QAction::triggered, this, &frmModeSetting_J8::mKP_Click);
+    connect(m_menus.mPowerSaving, &QAction::triggered, this, &frmModeSetting_J8::mPowerSaving_Click);
+    connect(m_menus.mQDHelp, &QAction::triggered, this, &frmModeSetting_J8::mQDHelp_Click);
+    connect(m_menus.mAbout, &QAction::triggered, this, &frmModeSetting_J8::mAbout_Click);
     for (int i = 0; i < 7; ++i) {
-        connect(mFuncModeSelect[i], &QAction::triggered, this, [this, i] {
+        connect(m_menus.mFuncModeSelect[i], &QAction::triggered, this, [this, i] {
             // The operator's switch to another configuration changes what a
             // settings file holds (bytes 21, 51, 130, 171).
             const int before = m_configuration;
@@ -323,12 +336,12 @@ void frmModeSetting_J8::wireHandlers()
             // A checkable item toggles itself when clicked; the marks follow
             // the configuration only.
             for (int j = 0; j < 7; ++j)
-                mFuncModeSelect[j]->setChecked(j == m_configuration);
+                m_menus.mFuncModeSelect[j]->setChecked(j == m_configuration);
         });
     }
     // The menus' own toggling of the tick is undone: the commands set it.
-    connect(mKP, &QAction::triggered, this, [this] { mKP->setChecked(nKeyProtect != 0); });
-    connect(mPowerSaving, &QAction::triggered, this, [this] { mPowerSaving->setChecked(nPowerSaving_J8 != 0); });
+    connect(m_menus.mKP, &QAction::triggered, this, [this] { m_menus.mKP->setChecked(nKeyProtect != 0); });
+    connect(m_menus.mPowerSaving, &QAction::triggered, this, [this] { m_menus.mPowerSaving->setChecked(nPowerSaving_J8 != 0); });
 
     optPic[0]->onClick = [this] { optPic_Click(0); };
     optPic[1]->onClick = [this] { optPic_Click(1); };

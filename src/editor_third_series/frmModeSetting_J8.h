@@ -6,10 +6,14 @@
 //
 // The window owns the third series' settings model (settings_model_j8.h):
 // the option bytes follow its lists, and its nineteen digit rows hold the
-// numeric settings.
+// numeric settings. The panels and the common strip are panes (pane_j8.h)
+// that own their controls; the window composes them and shows the panels of
+// the configuration in force. Its controls are private: tests reach them by
+// their object names.
 //
 // Where the code lives:
-//   frmModeSetting_J8.cpp          controls, loading, activation, closing
+//   frmModeSetting_J8.cpp          menus, settings block, picture area, loading,
+//                                  activation, closing
 //   captions_j8.cpp                captions and lists from the string table
 //   function_configurations_j8.cpp the seven configurations, tabs, diagrams
 //   pane_j8.*, panels_j8.h         the panes: the common strip and the nine
@@ -38,6 +42,39 @@
 #include <cstdint>
 
 namespace varn {
+
+// The window's menus and their items, each with its name as its object
+// name ("mKP", "mFuncModeSelect_4", ...).
+struct MenusJ8 {
+    QMenu* mFile = nullptr;
+    QAction* mNew = nullptr;
+    QAction* mOpenSetting = nullptr;
+    QAction* mClose = nullptr;
+    QAction* mSaveSetting = nullptr;
+    QAction* mSaveAs = nullptr;
+    QAction* mExit = nullptr;
+    QMenu* mMode = nullptr;
+    QAction* mFuncModeSelect[7] = {};
+    QAction* mPLC = nullptr; // hidden and disabled, no command
+    QMenu* mTool = nullptr;
+    QAction* mUpload = nullptr;
+    QMenu* mDownloadMenu = nullptr;
+    QAction* mDownload = nullptr;
+    QAction* mDownload_A = nullptr;
+    QAction* mDownload_B = nullptr;
+    QAction* mCompare = nullptr;
+    QAction* mToolHiddenSeparator = nullptr;
+    QAction* mDefaultValue = nullptr; // hidden and disabled, no command
+    QMenu* mMonitor = nullptr;
+    QAction* mMonitoring = nullptr;
+    QMenu* mSetting = nullptr;
+    QAction* mCommSetting = nullptr;
+    QAction* mKP = nullptr;          // ticked while key protection is on
+    QAction* mPowerSaving = nullptr; // ticked while power saving is on
+    QMenu* mHelp = nullptr;
+    QAction* mQDHelp = nullptr;
+    QAction* mAbout = nullptr;
+};
 
 class frmModeSetting_J8 : public SettingsForm, public DiagramsJ8 {
     Q_OBJECT
@@ -70,72 +107,6 @@ public:
     // The family seam.
     SettingsFamily& family() const override;
     std::int16_t buildSettingImage() override;
-
-    // ================================================================
-    // Menus
-    // ================================================================
-    QMenu* mFile = nullptr;
-    QAction* mNew = nullptr;
-    QAction* mOpenSetting = nullptr;
-    QAction* mClose = nullptr;
-    QAction* mSaveSetting = nullptr;
-    QAction* mSaveAs = nullptr;
-    QAction* mExit = nullptr;
-    QMenu* mMode = nullptr;
-    QAction* mFuncModeSelect[7] = {};
-    QAction* mPLC = nullptr; // hidden and disabled, no command
-    QMenu* mTool = nullptr;
-    QAction* mUpload = nullptr;
-    QMenu* mDownloadMenu = nullptr;
-    QAction* mDownload = nullptr;
-    QAction* mDownload_A = nullptr;
-    QAction* mDownload_B = nullptr;
-    QAction* mCompare = nullptr;
-    QAction* mToolHiddenSeparator = nullptr;
-    QAction* mDefaultValue = nullptr; // hidden and disabled, no command
-    QMenu* mMonitor = nullptr;
-    QAction* mMonitoring = nullptr;
-    QMenu* mSetting = nullptr;
-    QAction* mCommSetting = nullptr;
-    QAction* mKP = nullptr;          // ticked while key protection is on
-    QAction* mPowerSaving = nullptr; // ticked while power saving is on
-    QMenu* mHelp = nullptr;
-    QAction* mQDHelp = nullptr;
-    QAction* mAbout = nullptr;
-
-    // ================================================================
-    // Settings block: channel titles, the nine panels, the common strip
-    // ================================================================
-    QWidget* Picture1 = nullptr; // client area
-    QWidget* Picture4 = nullptr; // settings block
-    QGroupBox* fraChannelA = nullptr;
-    QGroupBox* fraChannelB = nullptr;
-    platform::Caption* txtCH_A = nullptr;
-    platform::Caption* txtCH_B = nullptr;
-
-    // The nine channel panels, one of each column shown at a time, and the
-    // common strip.
-    TimerPaneJ8* picST_A = nullptr;
-    CounterPairAPaneJ8* picDC_A = nullptr;
-    DualTimerAPaneJ8* picDT_A = nullptr; // Timer_0 of the 2-stage timer
-    DualTachoAPaneJ8* picDF_A = nullptr; // set value 1 of the two-set-value tachometer
-    CounterPaneJ8* picSC_B = nullptr;    // 1-stage counter
-    TachoPaneJ8* picSF_B = nullptr;      // tachometer
-    CounterPairBPaneJ8* picDC_B = nullptr;
-    DualTimerBPaneJ8* picDT_B = nullptr; // Timer_1 of the 2-stage timer
-    DualTachoBPaneJ8* picDF_B = nullptr; // the rest of the two-set-value tachometer
-    CommonStripPaneJ8* Picture3 = nullptr;
-
-    // ================================================================
-    // Picture area
-    // ================================================================
-    QWidget* Picture2 = nullptr;
-    PictureOptionButton* optPic[2] = {}; // channel tabs A and B
-    ImageControl* ImageCH_B = nullptr;   // behind tab B: "IMAGE_CHB_W" or "IMAGE_CHB_G"
-    ImageControl* Image_Output_A = nullptr;
-    ImageControl* Image_Output_B = nullptr;
-    QLabel* lblPSCaution = nullptr; // shown exactly while power saving is on
-    PictureButton* cmdDownload_All_A = nullptr;
 
     // ================================================================
     // Window events and captions
@@ -217,6 +188,44 @@ protected:
     void formActivate() override;
 
 private:
+    // The loader of the settings image chooses the panels' entries and sets
+    // their rows as the operator would.
+    friend std::int16_t fLoadSetting_J8(const SettingsImage& image, std::int16_t code);
+
+    // ================================================================
+    // Settings block: channel titles, the nine panels, the common strip
+    // ================================================================
+    QWidget* Picture1 = nullptr; // client area
+    QWidget* Picture4 = nullptr; // settings block
+    QGroupBox* fraChannelA = nullptr;
+    QGroupBox* fraChannelB = nullptr;
+    platform::Caption* txtCH_A = nullptr;
+    platform::Caption* txtCH_B = nullptr;
+
+    // The nine channel panels, one of each column shown at a time, and the
+    // common strip.
+    TimerPaneJ8* picST_A = nullptr;
+    CounterPairAPaneJ8* picDC_A = nullptr;
+    DualTimerAPaneJ8* picDT_A = nullptr; // Timer_0 of the 2-stage timer
+    DualTachoAPaneJ8* picDF_A = nullptr; // set value 1 of the two-set-value tachometer
+    CounterPaneJ8* picSC_B = nullptr;    // 1-stage counter
+    TachoPaneJ8* picSF_B = nullptr;      // tachometer
+    CounterPairBPaneJ8* picDC_B = nullptr;
+    DualTimerBPaneJ8* picDT_B = nullptr; // Timer_1 of the 2-stage timer
+    DualTachoBPaneJ8* picDF_B = nullptr; // the rest of the two-set-value tachometer
+    CommonStripPaneJ8* Picture3 = nullptr;
+
+    // ================================================================
+    // Picture area
+    // ================================================================
+    QWidget* Picture2 = nullptr;
+    PictureOptionButton* optPic[2] = {}; // channel tabs A and B
+    ImageControl* ImageCH_B = nullptr;   // behind tab B: "IMAGE_CHB_W" or "IMAGE_CHB_G"
+    ImageControl* Image_Output_A = nullptr;
+    ImageControl* Image_Output_B = nullptr;
+    QLabel* lblPSCaution = nullptr; // shown exactly while power saving is on
+    PictureButton* cmdDownload_All_A = nullptr;
+
     explicit frmModeSetting_J8(QWidget* parent = nullptr);
     void buildMenus();
     void buildSettingsBlock();
@@ -238,6 +247,7 @@ private:
     // Each row keeps its captions in m_rows from now on.
     void keepRowsCurrent();
 
+    MenusJ8 m_menus;
     int m_configuration = -1;
     std::array<QStringList, kRowCountJ8> m_rows;
 };

@@ -58,8 +58,8 @@ void frmModeSetting_J8::applyConfiguration(int n)
     nFuncGroup_J8 = static_cast<std::uint8_t>(c.nFuncGroup_J8);
 
     for (int i = 0; i < 7; ++i)
-        mFuncModeSelect[i]->setChecked(i == n);
-    mPLC->setChecked(false);
+        m_menus.mFuncModeSelect[i]->setChecked(i == n);
+    m_menus.mPLC->setChecked(false);
 
     for (const PanelJ8 p : { PanelJ8::picST_A, PanelJ8::picDC_A, PanelJ8::picDT_A, PanelJ8::picDF_A, PanelJ8::picSC_B,
              PanelJ8::picSF_B, PanelJ8::picDC_B, PanelJ8::picDT_B, PanelJ8::picDF_B })
@@ -103,8 +103,8 @@ void frmModeSetting_J8::showConfigurationStates()
     if (m_configuration < 0)
         return;
     const ConfigurationJ8& c = fConfigurations_J8()[static_cast<std::size_t>(m_configuration)];
-    mDownload_A->setEnabled(c.channelsAB);
-    mDownload_B->setEnabled(c.channelsAB);
+    m_menus.mDownload_A->setEnabled(c.channelsAB);
+    m_menus.mDownload_B->setEnabled(c.channelsAB);
     optPic[1]->setEnabled(c.tabB);
     ImageCH_B->setResPicture(c.channelsAB ? QStringLiteral("IMAGE_CHB_W") : QStringLiteral("IMAGE_CHB_G"));
 }

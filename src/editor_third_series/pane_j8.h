@@ -153,16 +153,18 @@ class CommonStripPaneJ8 : public PaneJ8 {
 public:
     CommonStripPaneJ8(DiagramsJ8& diagrams, QWidget* parent);
 
+    void SetDefaults_Common_J8() { setDefaults(); }
+    void cboSGWidth_All_Click();
+    void cboInputMethod_All_Click();
 
+private:
+    // Reached from outside by the loader of the settings image only.
+    friend std::int16_t fLoadSetting_J8(const SettingsImage& image, std::int16_t code);
     QLabel* Label1 = nullptr; // "Common"
     QLabel* lblInputWidth_J24 = nullptr;
     QLabel* lblInputMethod_J24 = nullptr;
     platform::ListBox* cboSGWidth_All = nullptr;
     platform::ListBox* cboInputMethod_All = nullptr;
-
-    void SetDefaults_Common_J8() { setDefaults(); }
-    void cboSGWidth_All_Click();
-    void cboInputMethod_All_Click();
 };
 
 } // namespace varn

@@ -16,15 +16,18 @@ public:
     void refresh() override;
     QWidget* firstControl() const override { return cboCountModeA; }
 
-    QLabel *lblTimeRange_ST_A = nullptr, *lblCountDir_ST_A = nullptr, *lblOutputMode_ST_A = nullptr;
-    QLabel *lblSetValue_ST_A = nullptr, *lblOutputTime2_ST_A = nullptr;
-    platform::ListBox *cboCountModeA = nullptr, *cboCountDirectionA = nullptr, *cboOutputModeA = nullptr;
-    DigitLabelEditor *lblTimerSettingA = nullptr, *lblHoldTimeA = nullptr;
-
     void SetDefaults_TimerA_J8() { setDefaults(); }
     void cboCountModeA_Click();
     void cboCountDirectionA_Click();
     void cboOutputModeA_Click();
+
+private:
+    // Reached from outside by the loader of the settings image only.
+    friend std::int16_t fLoadSetting_J8(const SettingsImage& image, std::int16_t code);
+    QLabel *lblTimeRange_ST_A = nullptr, *lblCountDir_ST_A = nullptr, *lblOutputMode_ST_A = nullptr;
+    QLabel *lblSetValue_ST_A = nullptr, *lblOutputTime2_ST_A = nullptr;
+    platform::ListBox *cboCountModeA = nullptr, *cboCountDirectionA = nullptr, *cboOutputModeA = nullptr;
+    DigitLabelEditor *lblTimerSettingA = nullptr, *lblHoldTimeA = nullptr;
 };
 
 // Counter A of the counter pair. Its input and speed rows belong to two
@@ -37,13 +40,16 @@ public:
     // Shows or hides the input and speed rows.
     void showPairRows(bool on);
 
+    void cboOutputMode_C_Dual_0_Click();
+
+private:
+    // Reached from outside by the loader of the settings image only.
+    friend std::int16_t fLoadSetting_J8(const SettingsImage& image, std::int16_t code);
     QLabel *lblOutputMode_DC_A = nullptr, *lblSetValue_DC_A = nullptr, *lblOutputTime_DC_A = nullptr;
     QLabel *lblCountInputMode_C_Dual_0 = nullptr, *lblMaxFreq_C_Dual_0 = nullptr;
     platform::ListBox *cboOutputMode_C_Dual_0 = nullptr, *cboCountInputMode_C_Dual_0 = nullptr;
     platform::ListBox* cboMaxFreq_C_Dual_0 = nullptr;
     DigitLabelEditor *lblCounterSetting_C_Dual_0 = nullptr, *lblHoldCounter_C_Dual_0 = nullptr;
-
-    void cboOutputMode_C_Dual_0_Click();
 };
 
 // Timer_0 of the 2-stage timer.
@@ -53,11 +59,14 @@ public:
     void refresh() override;
     QWidget* firstControl() const override { return cboOutputMode_T_Dual_0; }
 
+    void cboOutputMode_T_Dual_0_Click();
+
+private:
+    // Reached from outside by the loader of the settings image only.
+    friend std::int16_t fLoadSetting_J8(const SettingsImage& image, std::int16_t code);
     QLabel *lblOutputMode_DT_A = nullptr, *lblSetting_0 = nullptr, *lblOutputMode2_DT_A = nullptr;
     platform::ListBox* cboOutputMode_T_Dual_0 = nullptr;
     DigitLabelEditor *lblTimerSetting_T_Dual_0 = nullptr, *lblHoldTime_T_Dual_0 = nullptr;
-
-    void cboOutputMode_T_Dual_0_Click();
 };
 
 // Set value 1 of the two-set-value tachometer.
@@ -67,11 +76,14 @@ public:
     void refresh() override;
     QWidget* firstControl() const override { return cboOutputModeA_Dual_F; }
 
+    void cboOutputModeA_Dual_F_Click();
+
+private:
+    // Reached from outside by the loader of the settings image only.
+    friend std::int16_t fLoadSetting_J8(const SettingsImage& image, std::int16_t code);
     QLabel *lblOutput_DF_A = nullptr, *lblSetValue_DF_A = nullptr;
     platform::ListBox* cboOutputModeA_Dual_F = nullptr;
     DigitLabelEditor* lblCounterSettingA_Dual_F = nullptr;
-
-    void cboOutputModeA_Dual_F_Click();
 };
 
 // ---------------------------------------------------------------------
@@ -84,17 +96,20 @@ public:
     CounterPaneJ8(DiagramsJ8& diagrams, QWidget* parent);
     void refresh() override;
 
+    void cboCountInputModeB_Click();
+    void cboDotAdjB_Click();
+    void cboMaxFreqB_Click();
+    void cboOutputModeB_Click();
+
+private:
+    // Reached from outside by the loader of the settings image only.
+    friend std::int16_t fLoadSetting_J8(const SettingsImage& image, std::int16_t code);
     QLabel *lblInputMode_SC_B = nullptr, *lblDotAdj_SC_B = nullptr, *lblCountSpeed_SC_B = nullptr;
     QLabel *lblOutputMode_SC_B = nullptr, *lblPrescale_SC_B = nullptr, *lblOutputTime_SC_B = nullptr;
     QLabel* lblSetValue_SC_B = nullptr;
     platform::ListBox *cboCountInputModeB = nullptr, *cboDotAdjB = nullptr, *cboMaxFreqB = nullptr;
     platform::ListBox* cboOutputModeB = nullptr;
     DigitLabelEditor *lblMagnificationB = nullptr, *lblHoldCounterB = nullptr, *lblCounterSettingB = nullptr;
-
-    void cboCountInputModeB_Click();
-    void cboDotAdjB_Click();
-    void cboMaxFreqB_Click();
-    void cboOutputModeB_Click();
 };
 
 // The tachometer.
@@ -103,17 +118,20 @@ public:
     TachoPaneJ8(DiagramsJ8& diagrams, QWidget* parent);
     void refresh() override;
 
+    void cboSampleAvgB_F_Click();
+    void cboDotAdjB_F_Click();
+    void cboMaxFreqB_F_Click();
+    void cboOutputModeB_F_Click();
+
+private:
+    // Reached from outside by the loader of the settings image only.
+    friend std::int16_t fLoadSetting_J8(const SettingsImage& image, std::int16_t code);
     QLabel *lblAvg_SF_B = nullptr, *lblDotAdj_SF_B = nullptr, *lblOutputMode_SF_B = nullptr;
     QLabel *lblCountSpeed_SF_B = nullptr, *lblMagnification2_SF_B = nullptr, *lblStartupTime_B_F = nullptr;
     QLabel* lblSetValue_B_F = nullptr;
     platform::ListBox *cboSampleAvgB_F = nullptr, *cboDotAdjB_F = nullptr, *cboOutputModeB_F = nullptr;
     platform::ListBox* cboMaxFreqB_F = nullptr;
     DigitLabelEditor *lblMagnificationB_F = nullptr, *lblHoldCounterB_F = nullptr, *lblCounterSettingB_F = nullptr;
-
-    void cboSampleAvgB_F_Click();
-    void cboDotAdjB_F_Click();
-    void cboMaxFreqB_F_Click();
-    void cboOutputModeB_F_Click();
 };
 
 // Counter B of the counter pair.
@@ -126,15 +144,18 @@ public:
     // (and mark a change when they differ).
     void fillForType(int t);
 
+    void cboCountInputMode_C_Dual_1_Click();
+    void cboMaxFreq_C_Dual_1_Click();
+    void cboOutputMode_C_Dual_1_Click();
+
+private:
+    // Reached from outside by the loader of the settings image only.
+    friend std::int16_t fLoadSetting_J8(const SettingsImage& image, std::int16_t code);
     QLabel *lblInputMode_DC_B = nullptr, *lblCountSpeed_DC_B = nullptr, *lblOutputMode_DC_B = nullptr;
     QLabel *lblSetValue_DC_B = nullptr, *lblOutputTime_DC_B = nullptr;
     platform::ListBox *cboCountInputMode_C_Dual_1 = nullptr, *cboMaxFreq_C_Dual_1 = nullptr;
     platform::ListBox* cboOutputMode_C_Dual_1 = nullptr;
     DigitLabelEditor *lblCounterSetting_C_Dual_1 = nullptr, *lblHoldCounter_C_Dual_1 = nullptr;
-
-    void cboCountInputMode_C_Dual_1_Click();
-    void cboMaxFreq_C_Dual_1_Click();
-    void cboOutputMode_C_Dual_1_Click();
 };
 
 // Timer_1 of the 2-stage timer.
@@ -143,11 +164,14 @@ public:
     DualTimerBPaneJ8(DiagramsJ8& diagrams, QWidget* parent);
     void refresh() override;
 
+    void cboOutputMode_T_Dual_1_Click();
+
+private:
+    // Reached from outside by the loader of the settings image only.
+    friend std::int16_t fLoadSetting_J8(const SettingsImage& image, std::int16_t code);
     QLabel *lblOutputMode_DT_B = nullptr, *lblSetValue_DT_B = nullptr, *lblOutputTime_DT_B = nullptr;
     platform::ListBox* cboOutputMode_T_Dual_1 = nullptr;
     DigitLabelEditor *lblTimerSetting_T_Dual_1 = nullptr, *lblHoldTime_T_Dual_1 = nullptr;
-
-    void cboOutputMode_T_Dual_1_Click();
 };
 
 // The rest of the two-set-value tachometer.
@@ -156,15 +180,18 @@ public:
     DualTachoBPaneJ8(DiagramsJ8& diagrams, QWidget* parent);
     void refresh() override;
 
+    void cboSampleAvgB_Dual_F_Click();
+    void cboMaxFreqB_Dual_F_Click();
+    void cboOutputModeB_Dual_F_Click();
+
+private:
+    // Reached from outside by the loader of the settings image only.
+    friend std::int16_t fLoadSetting_J8(const SettingsImage& image, std::int16_t code);
     QLabel *lblAvg_DF_B = nullptr, *lblCouttSpeed_DF_B = nullptr, *lblOutputMode_DF_B = nullptr;
     QLabel *lblSetValue_DF_B = nullptr, *lblStartupTime_DF_B = nullptr;
     platform::ListBox *cboSampleAvgB_Dual_F = nullptr, *cboMaxFreqB_Dual_F = nullptr;
     platform::ListBox* cboOutputModeB_Dual_F = nullptr;
     DigitLabelEditor *lblCounterSettingB_Dual_F = nullptr, *lblHoldCounterB_Dual_F = nullptr;
-
-    void cboSampleAvgB_Dual_F_Click();
-    void cboMaxFreqB_Dual_F_Click();
-    void cboOutputModeB_Dual_F_Click();
 };
 
 } // namespace varn

@@ -73,8 +73,8 @@ void frmModeSetting_J8::fRefreshModeForm_J8()
     for (PaneJ8* p : panes())
         p->refresh();
     // Greyed whatever the settings: the items without a command.
-    mPLC->setEnabled(false);
-    mDefaultValue->setEnabled(false);
+    m_menus.mPLC->setEnabled(false);
+    m_menus.mDefaultValue->setEnabled(false);
     showConfigurationStates();
     showConfigurationDiagrams();
     MdiState::bChange = changed;
