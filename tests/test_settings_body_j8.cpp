@@ -298,7 +298,8 @@ TEST_F(SettingsBodyJ8, OpenTakesAThirdSeriesFileIntoItsWindow)
     EXPECT_TRUE(testsupport::labelOf(w, "lblPSCaution")->isVisibleTo(testsupport::widgetOf(w, "Picture2")));
     EXPECT_TRUE(mdi->button(12)->isVisible());
     EXPECT_TRUE(mdi->button(12)->isChecked());
-    EXPECT_EQ(testsupport::listOf(w, "cboOutputMode_C_Dual_1")->list(testsupport::listOf(w, "cboOutputMode_C_Dual_1")->listIndex()), QStringLiteral("1 : K-2"));
+    platform::ListBox* pairOutputs = testsupport::listOf(w, "cboOutputMode_C_Dual_1");
+    EXPECT_EQ(pairOutputs->list(pairOutputs->listIndex()), QStringLiteral("1 : K-2"));
     EXPECT_EQ(nOutputMode_C_Dual_1_J8, 10);
 }
 

@@ -283,7 +283,7 @@ TEST_F(ThirdSeriesCommands, ANewUsersRoundTripThroughAFileGivesTheSameValuesAndB
     EXPECT_EQ(StatusBar1().text(kPanelModel), QStringLiteral("QD - Pro630C  /  830C  /  930C"));
 
     // The two-set-value tachometer, edited with the mouse.
-    testsupport::itemOf(w, QStringLiteral("mFuncModeSelect_%1").arg(6))->trigger();
+    testsupport::configurationItemOf(w, 6)->trigger();
     EXPECT_TRUE(frmMDI::bChange);
     testsupport::listOf(w, "cboOutputModeB_Dual_F")->setListIndex(1);
     DigitLabelEditor* set1 = testsupport::rowOf(w, "lblCounterSettingA_Dual_F");

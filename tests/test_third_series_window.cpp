@@ -38,16 +38,17 @@ protected:
     static QStringList shownPanels(frmModeSetting_J8* w)
     {
         QStringList out;
-        for (QWidget* p : { testsupport::widgetOf(w, "picST_A"), testsupport::widgetOf(w, "picDC_A"), testsupport::widgetOf(w, "picDT_A"), testsupport::widgetOf(w, "picDF_A"), testsupport::widgetOf(w, "picSC_B"), testsupport::widgetOf(w, "picSF_B"), testsupport::widgetOf(w, "picDC_B"),
-                 testsupport::widgetOf(w, "picDT_B"), testsupport::widgetOf(w, "picDF_B") })
-            if (p->isVisibleTo(testsupport::widgetOf(w, "Picture4")))
-                out << p->objectName();
+        for (const char* name :
+            { "picST_A", "picDC_A", "picDT_A", "picDF_A", "picSC_B", "picSF_B", "picDC_B", "picDT_B", "picDF_B" })
+            if (testsupport::widgetOf(w, name)->isVisibleTo(testsupport::widgetOf(w, "Picture4")))
+                out << QString::fromLatin1(name);
         return out;
     }
 
     static bool pairRowsShown(frmModeSetting_J8* w)
     {
-        return testsupport::listOf(w, "cboCountInputMode_C_Dual_0")->isVisibleTo(testsupport::widgetOf(w, "picDC_A")) && testsupport::labelOf(w, "lblMaxFreq_C_Dual_0")->isVisibleTo(testsupport::widgetOf(w, "picDC_A"));
+        return testsupport::listOf(w, "cboCountInputMode_C_Dual_0")->isVisibleTo(testsupport::widgetOf(w, "picDC_A"))
+            && testsupport::labelOf(w, "lblMaxFreq_C_Dual_0")->isVisibleTo(testsupport::widgetOf(w, "picDC_A"));
     }
 };
 
@@ -95,7 +96,7 @@ TEST_F(ThirdSeriesWindow, NewOpensAMaximizedWindowInConfigurationZeroWithNothing
     // Configuration 0, nothing changed, both switches off.
     EXPECT_EQ(w->configuration(), 0);
     for (int i = 0; i < 7; ++i)
-        EXPECT_EQ(testsupport::itemOf(w, QStringLiteral("mFuncModeSelect_%1").arg(i))->isChecked(), i == 0) << i;
+        EXPECT_EQ(testsupport::configurationItemOf(w, i)->isChecked(), i == 0) << i;
     EXPECT_FALSE(testsupport::itemOf(w, "mPLC")->isChecked());
     EXPECT_FALSE(frmMDI::bChange);
     EXPECT_FALSE(bHasFileName);
@@ -117,8 +118,8 @@ TEST_F(ThirdSeriesWindow, NewOpensAMaximizedWindowInConfigurationZeroWithNothing
     EXPECT_TRUE(showsPicture(mdi->button(12), "PS_OFF"));
     EXPECT_TRUE(mdi->Toolbar1->isVisible());
     EXPECT_EQ(StatusBar1().text(kPanelModel), QStringLiteral("QD - Pro630C  /  830C  /  930C"));
-    EXPECT_EQ(testsupport::controlOf<platform::Caption>(w, "txtCH_A")->caption(), QStringLiteral("TIMER"));
-    EXPECT_EQ(testsupport::controlOf<platform::Caption>(w, "txtCH_B")->caption(), QStringLiteral("1-stage Counter"));
+    EXPECT_EQ(testsupport::captionOf(w, "txtCH_A")->caption(), QStringLiteral("TIMER"));
+    EXPECT_EQ(testsupport::captionOf(w, "txtCH_B")->caption(), QStringLiteral("1-stage Counter"));
 
     // Closing gives the buttons back.
     w->unloadSilently();
@@ -134,9 +135,9 @@ TEST_F(ThirdSeriesWindow, LoadingFillsTheListsAndShowsEveryPanelUntilAConfigurat
     EXPECT_EQ(w->configuration(), -1);
     EXPECT_EQ(shownPanels(w).size(), 9);
     EXPECT_FALSE(pairRowsShown(w));
-    EXPECT_EQ(testsupport::controlOf<platform::Caption>(w, "txtCH_A")->caption(), QStringLiteral("TIMER"));
-    EXPECT_EQ(testsupport::controlOf<platform::Caption>(w, "txtCH_B")->caption(), QStringLiteral("1-STAGE COUNTER"));
-    EXPECT_TRUE(testsupport::itemOf(w, QStringLiteral("mFuncModeSelect_%1").arg(0))->isChecked());
+    EXPECT_EQ(testsupport::captionOf(w, "txtCH_A")->caption(), QStringLiteral("TIMER"));
+    EXPECT_EQ(testsupport::captionOf(w, "txtCH_B")->caption(), QStringLiteral("1-STAGE COUNTER"));
+    EXPECT_TRUE(testsupport::configurationItemOf(w, 0)->isChecked());
 
     EXPECT_EQ(entries(testsupport::listOf(w, "cboOutputModeA")),
         (QStringList { "0 : Signal ON delay 1", "1 : Signal ON delay 2", "2 : Signal ON delay 3",
@@ -144,7 +145,8 @@ TEST_F(ThirdSeriesWindow, LoadingFillsTheListsAndShowsEveryPanelUntilAConfigurat
             "7 : Signal ON delay 5" }));
     EXPECT_EQ(entries(testsupport::listOf(w, "cboCountInputMode_C_Dual_0")), QStringList { "1 : Individual (Up)" });
     EXPECT_EQ(entries(testsupport::listOf(w, "cboSGWidth_All")), (QStringList { "1 ms", "20 ms" }));
-    EXPECT_EQ(entries(testsupport::listOf(w, "cboOutputMode_T_Dual_1")), (QStringList { "Self-holding output", "One-shot output" }));
+    EXPECT_EQ(entries(testsupport::listOf(w, "cboOutputMode_T_Dual_1")),
+        (QStringList { "Self-holding output", "One-shot output" }));
     EXPECT_EQ(entries(testsupport::listOf(w, "cboOutputModeB_F")), (QStringList { "0 : ON", "1 : OFF" }));
     EXPECT_EQ(testsupport::listOf(w, "cboOutputModeB")->listCount(), 14);
     EXPECT_EQ(testsupport::listOf(w, "cboOutputModeB")->list(13), QStringLiteral("13 : Q-2"));
@@ -162,8 +164,9 @@ TEST_F(ThirdSeriesWindow, LoadingFillsTheListsAndShowsEveryPanelUntilAConfigurat
     EXPECT_EQ(testsupport::widgetOf(w, "picSF_B")->geometry(), testsupport::widgetOf(w, "picDF_B")->geometry());
     EXPECT_EQ(testsupport::widgetOf(w, "picST_A")->x(), platform::twips(120));
     EXPECT_EQ(testsupport::widgetOf(w, "picSC_B")->x(), platform::twips(2620));
-    EXPECT_EQ(testsupport::listOf(w, "cboDotAdjB")->y() - testsupport::listOf(w, "cboCountInputModeB")->y(), platform::twips(620));
-    EXPECT_EQ(testsupport::controlOf<varn::PictureOptionButton>(w, QStringLiteral("optPic_%1").arg(1))->geometry(), QRect(platform::twips(3150), platform::twips(90), 199, 41));
+    EXPECT_EQ(testsupport::listOf(w, "cboDotAdjB")->y() - testsupport::listOf(w, "cboCountInputModeB")->y(),
+        platform::twips(620));
+    EXPECT_EQ(testsupport::tabOf(w, 1)->geometry(), QRect(platform::twips(3150), platform::twips(90), 199, 41));
 }
 
 TEST_F(ThirdSeriesWindow, EachConfigurationShowsItsPanelsTitlesItemsAndTabB)
@@ -191,24 +194,24 @@ TEST_F(ThirdSeriesWindow, EachConfigurationShowsItsPanelsTitlesItemsAndTabB)
     nDualCounterType_J8 = 0;
     frmModeSetting_J8* w = openJ8();
     for (const auto& c : cases) {
-        testsupport::controlOf<varn::PictureOptionButton>(w, QStringLiteral("optPic_%1").arg(1))->setValue(true); // tab B in front before the switch
+        testsupport::tabOf(w, 1)->setValue(true); // tab B in front before the switch
         w->mFuncModeSelect_Click(c.n);
         EXPECT_EQ(w->configuration(), c.n);
         EXPECT_EQ(shownPanels(w), c.panels) << c.n;
-        EXPECT_EQ(testsupport::controlOf<platform::Caption>(w, "txtCH_A")->caption(), QString::fromLatin1(c.titleA)) << c.n;
-        EXPECT_EQ(testsupport::controlOf<platform::Caption>(w, "txtCH_B")->caption(), QString::fromLatin1(c.titleB)) << c.n;
+        EXPECT_EQ(testsupport::captionOf(w, "txtCH_A")->caption(), QString::fromLatin1(c.titleA)) << c.n;
+        EXPECT_EQ(testsupport::captionOf(w, "txtCH_B")->caption(), QString::fromLatin1(c.titleB)) << c.n;
         for (int i = 0; i < 7; ++i)
-            EXPECT_EQ(testsupport::itemOf(w, QStringLiteral("mFuncModeSelect_%1").arg(i))->isChecked(), i == c.n) << c.n << " item " << i;
+            EXPECT_EQ(testsupport::configurationItemOf(w, i)->isChecked(), i == c.n) << c.n << " item " << i;
         EXPECT_EQ(testsupport::itemOf(w, "mDownload_A")->isEnabled(), c.downloadsAB) << c.n;
         EXPECT_EQ(testsupport::itemOf(w, "mDownload_B")->isEnabled(), c.downloadsAB) << c.n;
-        EXPECT_EQ(testsupport::controlOf<varn::PictureOptionButton>(w, QStringLiteral("optPic_%1").arg(1))->isEnabled(), c.tabB) << c.n;
-        EXPECT_EQ(testsupport::controlOf<varn::ImageControl>(w, "ImageCH_B")->pictureName(), QString::fromLatin1(c.tabPicture)) << c.n;
+        EXPECT_EQ(testsupport::tabOf(w, 1)->isEnabled(), c.tabB) << c.n;
+        EXPECT_EQ(testsupport::imageOf(w, "ImageCH_B")->pictureName(), QString::fromLatin1(c.tabPicture)) << c.n;
         // Shown by configuration 4 only; configurations 5 and 6 leave them.
         EXPECT_EQ(pairRowsShown(w), c.n >= 4) << c.n;
         // Channel A is in front and its tab chosen.
-        EXPECT_TRUE(testsupport::controlOf<varn::PictureOptionButton>(w, QStringLiteral("optPic_%1").arg(0))->value()) << c.n;
+        EXPECT_TRUE(testsupport::tabOf(w, 0)->value()) << c.n;
         EXPECT_TRUE(w->isOutputInFront(0)) << c.n;
-        EXPECT_EQ(testsupport::controlOf<varn::PictureOptionButton>(w, QStringLiteral("optPic_%1").arg(0))->shownPicture(), QStringLiteral("IMAGE_CHA_B")) << c.n;
+        EXPECT_EQ(testsupport::tabOf(w, 0)->shownPicture(), QStringLiteral("IMAGE_CHA_B")) << c.n;
         EXPECT_EQ(nFuncGroup_J8, c.group) << c.n;
         EXPECT_EQ(nChannelBKind_J8, c.kind) << c.n;
         EXPECT_EQ(nDualFunc_J8, c.dualFunc) << c.n;
@@ -218,13 +221,13 @@ TEST_F(ThirdSeriesWindow, EachConfigurationShowsItsPanelsTitlesItemsAndTabB)
     // The operator's tab B brings channel B to the front; a configuration
     // brings channel A back.
     w->mFuncModeSelect_Click(0);
-    testsupport::controlOf<varn::PictureOptionButton>(w, QStringLiteral("optPic_%1").arg(1))->click();
+    testsupport::tabOf(w, 1)->click();
     EXPECT_TRUE(w->isOutputInFront(1));
-    EXPECT_EQ(testsupport::controlOf<varn::PictureOptionButton>(w, QStringLiteral("optPic_%1").arg(1))->shownPicture(), QStringLiteral("IMAGE_CHB_B"));
+    EXPECT_EQ(testsupport::tabOf(w, 1)->shownPicture(), QStringLiteral("IMAGE_CHB_B"));
     w->mFuncModeSelect_Click(1);
     EXPECT_TRUE(w->isOutputInFront(0));
     w->mFuncModeSelect_Click(5);
-    EXPECT_EQ(testsupport::controlOf<varn::PictureOptionButton>(w, QStringLiteral("optPic_%1").arg(1))->shownPicture(), QStringLiteral("IMAGE_CHB_G"));
+    EXPECT_EQ(testsupport::tabOf(w, 1)->shownPicture(), QStringLiteral("IMAGE_CHB_G"));
 }
 
 TEST_F(ThirdSeriesWindow, ConfigurationsKeepThePanelsValuesButTheCounterPairResetsItsCounterB)
@@ -250,7 +253,8 @@ TEST_F(ThirdSeriesWindow, ConfigurationsKeepThePanelsValuesButTheCounterPairRese
     testsupport::listOf(w, "cboOutputMode_C_Dual_1")->setListIndex(9);
     setDigits(testsupport::rowOf(w, "lblCounterSetting_C_Dual_1"), "000777");
     w->mFuncModeSelect_Click(3);
-    EXPECT_EQ(entries(testsupport::listOf(w, "cboOutputMode_C_Dual_1")), (QStringList { "0 : K-1", "1 : K-2", "2 : Q-1", "3 : Q-2" }));
+    EXPECT_EQ(entries(testsupport::listOf(w, "cboOutputMode_C_Dual_1")),
+        (QStringList { "0 : K-1", "1 : K-2", "2 : Q-1", "3 : Q-2" }));
     EXPECT_EQ(testsupport::listOf(w, "cboOutputMode_C_Dual_1")->listIndex(), 0);
     EXPECT_EQ(nOutputMode_C_Dual_1_J8, 4);
     EXPECT_EQ(testsupport::listOf(w, "cboMaxFreq_C_Dual_1")->listIndex(), 0);
@@ -381,10 +385,12 @@ TEST_F(ThirdSeriesWindow, OptionHandlersStoreTheirByteEnableTheirRowsAndLoadThei
                 EXPECT_EQ(enabledMap(testsupport::rowOf(w, s.row)), QString::fromLatin1(s.rowEnabled)) << what;
             }
             if (s.diagramA) {
-                EXPECT_EQ(shown(testsupport::controlOf<varn::ImageControl>(w, "Image_Output_A")), QStringLiteral("630/") + QLatin1String(s.diagramA)) << what;
+                EXPECT_EQ(shown(testsupport::imageOf(w, "Image_Output_A")),
+                    QStringLiteral("630/") + QLatin1String(s.diagramA)) << what;
             }
             if (s.diagramB) {
-                EXPECT_EQ(shown(testsupport::controlOf<varn::ImageControl>(w, "Image_Output_B")), QStringLiteral("630/") + QLatin1String(s.diagramB)) << what;
+                EXPECT_EQ(shown(testsupport::imageOf(w, "Image_Output_B")),
+                    QStringLiteral("630/") + QLatin1String(s.diagramB)) << what;
             }
         }
     }
@@ -441,9 +447,9 @@ TEST_F(ThirdSeriesWindow, DefaultsReadBackFromEveryRowWhateverAnEarlierWindowLef
     frmModeSetting_J8* w = openJ8(3);
     testsupport::listOf(w, "cboOutputMode_C_Dual_1")->setListIndex(3);
     w->mFuncModeSelect_Click(0);
-    for (platform::ListBox* l : { testsupport::listOf(w, "cboOutputModeA"), testsupport::listOf(w, "cboCountInputModeB"), testsupport::listOf(w, "cboDotAdjB"), testsupport::listOf(w, "cboOutputModeB"),
-             testsupport::listOf(w, "cboSGWidth_All"), testsupport::listOf(w, "cboCountModeA") })
-        l->setListIndex(1);
+    for (const char* name :
+        { "cboOutputModeA", "cboCountInputModeB", "cboDotAdjB", "cboOutputModeB", "cboSGWidth_All", "cboCountModeA" })
+        testsupport::listOf(w, name)->setListIndex(1);
     setDigits(testsupport::rowOf(w, "lblMagnificationB"), "012345");
     w->mPowerSaving_Click();
     w->unloadSilently();
@@ -541,18 +547,18 @@ TEST_F(ThirdSeriesWindow, TheOperatorsSwitchesMarkTheSettingsChangedLoadingAndRe
 {
     frmModeSetting_J8* w = openJ8(0);
     // The configuration in force again: no saved byte changes.
-    testsupport::itemOf(w, QStringLiteral("mFuncModeSelect_%1").arg(0))->trigger();
+    testsupport::configurationItemOf(w, 0)->trigger();
     EXPECT_FALSE(frmMDI::bChange);
-    EXPECT_TRUE(testsupport::itemOf(w, QStringLiteral("mFuncModeSelect_%1").arg(0))->isChecked());
+    EXPECT_TRUE(testsupport::configurationItemOf(w, 0)->isChecked());
 
     const struct {
         const char* what;
         std::function<void()> act;
     } switches[] = {
-        { "configuration 1 (byte 51)", [w] { testsupport::itemOf(w, QStringLiteral("mFuncModeSelect_%1").arg(1))->trigger(); } },
-        { "configuration 5 (bytes 21, 130)", [w] { testsupport::itemOf(w, QStringLiteral("mFuncModeSelect_%1").arg(5))->trigger(); } },
-        { "configuration 2 (byte 130)", [w] { testsupport::itemOf(w, QStringLiteral("mFuncModeSelect_%1").arg(2))->trigger(); } },
-        { "configuration 4 (byte 171)", [w] { testsupport::itemOf(w, QStringLiteral("mFuncModeSelect_%1").arg(4))->trigger(); } },
+        { "configuration 1 (byte 51)", [w] { testsupport::configurationItemOf(w, 1)->trigger(); } },
+        { "configuration 5 (bytes 21, 130)", [w] { testsupport::configurationItemOf(w, 5)->trigger(); } },
+        { "configuration 2 (byte 130)", [w] { testsupport::configurationItemOf(w, 2)->trigger(); } },
+        { "configuration 4 (byte 171)", [w] { testsupport::configurationItemOf(w, 4)->trigger(); } },
         { "key protection from the menu (byte 8)", [w] { testsupport::itemOf(w, "mKP")->trigger(); } },
         { "key protection from the toolbar", [this] { mdi->button(11)->trigger(); } },
         { "power saving from the menu (byte 9)", [w] { testsupport::itemOf(w, "mPowerSaving")->trigger(); } },
@@ -564,8 +570,8 @@ TEST_F(ThirdSeriesWindow, TheOperatorsSwitchesMarkTheSettingsChangedLoadingAndRe
         EXPECT_TRUE(frmMDI::bChange) << s.what;
     }
     EXPECT_EQ(w->configuration(), 4);
-    EXPECT_TRUE(testsupport::itemOf(w, QStringLiteral("mFuncModeSelect_%1").arg(4))->isChecked());
-    EXPECT_FALSE(testsupport::itemOf(w, QStringLiteral("mFuncModeSelect_%1").arg(2))->isChecked());
+    EXPECT_TRUE(testsupport::configurationItemOf(w, 4)->isChecked());
+    EXPECT_FALSE(testsupport::configurationItemOf(w, 2)->isChecked());
     EXPECT_EQ(nKeyProtect, 0); // twice switched
     EXPECT_FALSE(testsupport::itemOf(w, "mKP")->isChecked());
 
@@ -600,7 +606,8 @@ TEST_F(ThirdSeriesWindow, AfterATransferTheSettingsInForceDecideWhatIsEnabledAnd
     frmModeSetting_J8* w = openJ8();
     bool lockedDuringTransfer = false;
     fSetProgressWindowRunner([&] {
-        lockedDuringTransfer = !testsupport::listOf(w, "cboSGWidth_All")->isEnabled() && !testsupport::itemOf(w, "mSaveSetting")->isEnabled()
+        lockedDuringTransfer = !testsupport::listOf(w, "cboSGWidth_All")->isEnabled()
+            && !testsupport::itemOf(w, "mSaveSetting")->isEnabled()
             && !mdi->button(fToolIndex(ToolKey::Download))->isEnabled();
     });
 
@@ -614,8 +621,8 @@ TEST_F(ThirdSeriesWindow, AfterATransferTheSettingsInForceDecideWhatIsEnabledAnd
     EXPECT_EQ(enabledMap(testsupport::rowOf(w, "lblTimerSetting_T_Dual_0")), QStringLiteral("eeeeee-"));
     EXPECT_FALSE(testsupport::itemOf(w, "mDownload_A")->isEnabled());
     EXPECT_FALSE(testsupport::itemOf(w, "mDownload_B")->isEnabled());
-    EXPECT_FALSE(testsupport::controlOf<varn::PictureOptionButton>(w, QStringLiteral("optPic_%1").arg(1))->isEnabled());
-    EXPECT_EQ(testsupport::controlOf<varn::ImageControl>(w, "ImageCH_B")->pictureName(), QStringLiteral("IMAGE_CHB_G"));
+    EXPECT_FALSE(testsupport::tabOf(w, 1)->isEnabled());
+    EXPECT_EQ(testsupport::imageOf(w, "ImageCH_B")->pictureName(), QStringLiteral("IMAGE_CHB_G"));
     EXPECT_FALSE(testsupport::itemOf(w, "mPLC")->isEnabled());
     EXPECT_FALSE(testsupport::itemOf(w, "mDefaultValue")->isEnabled());
     EXPECT_TRUE(testsupport::itemOf(w, "mQDHelp")->isEnabled());
@@ -628,7 +635,7 @@ TEST_F(ThirdSeriesWindow, AfterATransferTheSettingsInForceDecideWhatIsEnabledAnd
     // Configuration 4: tab B, no A/B downloads.
     w->mFuncModeSelect_Click(4);
     w->mCompare_Click();
-    EXPECT_TRUE(testsupport::controlOf<varn::PictureOptionButton>(w, QStringLiteral("optPic_%1").arg(1))->isEnabled());
+    EXPECT_TRUE(testsupport::tabOf(w, 1)->isEnabled());
     EXPECT_FALSE(testsupport::itemOf(w, "mDownload_A")->isEnabled());
 
     // Configuration 1: the tachometer's diagram on channel B, the prescale's
@@ -636,26 +643,27 @@ TEST_F(ThirdSeriesWindow, AfterATransferTheSettingsInForceDecideWhatIsEnabledAnd
     w->mFuncModeSelect_Click(1);
     testsupport::listOf(w, "cboOutputModeB_F")->setListIndex(1);
     w->mDownload_Click();
-    EXPECT_EQ(shown(testsupport::controlOf<varn::ImageControl>(w, "Image_Output_B")), QStringLiteral("630/Output_SF/image_Ind_Freq_Out_1_0"));
+    EXPECT_EQ(shown(testsupport::imageOf(w, "Image_Output_B")), QStringLiteral("630/Output_SF/image_Ind_Freq_Out_1_0"));
     EXPECT_FALSE(testsupport::rowOf(w, "lblMagnificationB_F")->isElementEnabled(0));
     EXPECT_EQ(enabledMap(testsupport::rowOf(w, "lblCounterSettingB_F")), QStringLiteral("eeeeee-"));
     EXPECT_TRUE(testsupport::itemOf(w, "mDownload_A")->isEnabled());
     EXPECT_TRUE(testsupport::itemOf(w, "mDownload_B")->isEnabled());
-    EXPECT_TRUE(testsupport::controlOf<varn::PictureOptionButton>(w, QStringLiteral("optPic_%1").arg(1))->isEnabled());
-    EXPECT_EQ(testsupport::controlOf<varn::ImageControl>(w, "ImageCH_B")->pictureName(), QStringLiteral("IMAGE_CHB_W"));
+    EXPECT_TRUE(testsupport::tabOf(w, 1)->isEnabled());
+    EXPECT_EQ(testsupport::imageOf(w, "ImageCH_B")->pictureName(), QStringLiteral("IMAGE_CHB_W"));
 }
 
 TEST_F(ThirdSeriesWindow, MissingDiagramsLeaveAnEmptyPictureRatherThanAStaleOne)
 {
     frmModeSetting_J8* w = openJ8(0);
     testsupport::listOf(w, "cboOutputModeA")->setListIndex(3);
-    EXPECT_EQ(shown(testsupport::controlOf<varn::ImageControl>(w, "Image_Output_A")), QStringLiteral("630/Output_ST/image_Ind_Timer_Out_3_0"));
-    EXPECT_TRUE(testsupport::controlOf<varn::ImageControl>(w, "Image_Output_A")->hasPicture());
+    EXPECT_EQ(shown(testsupport::imageOf(w, "Image_Output_A")),
+        QStringLiteral("630/Output_ST/image_Ind_Timer_Out_3_0"));
+    EXPECT_TRUE(testsupport::imageOf(w, "Image_Output_A")->hasPicture());
     // A byte no list entry stores names no picture.
     nOutputModeA_J8 = 9;
     w->ShowDiagram_J8(DiagramJ8::TimerA);
-    EXPECT_FALSE(testsupport::controlOf<varn::ImageControl>(w, "Image_Output_A")->hasPicture());
-    EXPECT_TRUE(shown(testsupport::controlOf<varn::ImageControl>(w, "Image_Output_A")).isEmpty());
+    EXPECT_FALSE(testsupport::imageOf(w, "Image_Output_A")->hasPicture());
+    EXPECT_TRUE(shown(testsupport::imageOf(w, "Image_Output_A")).isEmpty());
 }
 
 TEST_F(ThirdSeriesWindow, ASwitchLetsNoOtherCommandRunInTheMiddle)
@@ -684,10 +692,10 @@ TEST_F(ThirdSeriesWindow, CaptionsAndWordListsComeInTheUsersLanguage)
     frmModeSetting_J8* w = openJ8(1);
     const auto zh = [](int id) { return platform::LoadResString(id, Language::SimplifiedChinese); };
     EXPECT_EQ(testsupport::menuOf(w, "mFile")->title(), zh(127));
-    EXPECT_EQ(testsupport::itemOf(w, QStringLiteral("mFuncModeSelect_%1").arg(6))->text(), zh(145));
+    EXPECT_EQ(testsupport::configurationItemOf(w, 6)->text(), zh(145));
     EXPECT_EQ(testsupport::itemOf(w, "mDownload_B")->text(), zh(298));
     EXPECT_EQ(testsupport::itemOf(w, "mPowerSaving")->text(), zh(152));
-    EXPECT_EQ(testsupport::controlOf<platform::Caption>(w, "txtCH_B")->caption(), zh(187));
+    EXPECT_EQ(testsupport::captionOf(w, "txtCH_B")->caption(), zh(187));
     EXPECT_EQ(testsupport::labelOf(w, "lblStartupTime_B_F")->text(), zh(192));
     EXPECT_EQ(testsupport::labelOf(w, "lblPSCaution")->text(), zh(299));
     EXPECT_EQ(testsupport::listOf(w, "cboOutputModeA")->list(7), zh(170));

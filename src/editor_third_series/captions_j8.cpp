@@ -17,7 +17,8 @@ void frmModeSetting_J8::LoadCaptions_J8()
         QMenu* menu;
         int id;
     } menus[] = {
-        { m_menus.mFile, 127 }, { m_menus.mMode, 128 }, { m_menus.mTool, 129 }, { m_menus.mMonitor, 130 }, { m_menus.mSetting, 131 }, { m_menus.mHelp, 132 },
+        { m_menus.mFile, 127 }, { m_menus.mMode, 128 }, { m_menus.mTool, 129 }, { m_menus.mMonitor, 130 },
+            { m_menus.mSetting, 131 }, { m_menus.mHelp, 132 },
         { m_menus.mDownloadMenu, 147 },
     };
     for (const auto& m : menus)
@@ -27,11 +28,15 @@ void frmModeSetting_J8::LoadCaptions_J8()
         QAction* item;
         int id;
     } items[] = {
-        { m_menus.mNew, 133 }, { m_menus.mOpenSetting, 134 }, { m_menus.mClose, 135 }, { m_menus.mSaveSetting, 136 }, { m_menus.mSaveAs, 137 },
-        { m_menus.mExit, 138 }, { m_menus.mFuncModeSelect[0], 139 }, { m_menus.mFuncModeSelect[1], 140 }, { m_menus.mFuncModeSelect[2], 141 },
+        { m_menus.mNew, 133 }, { m_menus.mOpenSetting, 134 }, { m_menus.mClose, 135 }, { m_menus.mSaveSetting, 136 },
+            { m_menus.mSaveAs, 137 },
+        { m_menus.mExit, 138 }, { m_menus.mFuncModeSelect[0], 139 }, { m_menus.mFuncModeSelect[1], 140 },
+            { m_menus.mFuncModeSelect[2], 141 },
         { m_menus.mFuncModeSelect[3], 142 }, { m_menus.mFuncModeSelect[4], 143 }, { m_menus.mFuncModeSelect[5], 144 },
-        { m_menus.mFuncModeSelect[6], 145 }, { m_menus.mUpload, 146 }, { m_menus.mDownload, 296 }, { m_menus.mDownload_A, 297 },
-        { m_menus.mDownload_B, 298 }, { m_menus.mCompare, 148 }, { m_menus.mMonitoring, 149 }, { m_menus.mCommSetting, 103 }, { m_menus.mKP, 151 },
+        { m_menus.mFuncModeSelect[6], 145 }, { m_menus.mUpload, 146 }, { m_menus.mDownload, 296 },
+            { m_menus.mDownload_A, 297 },
+        { m_menus.mDownload_B, 298 }, { m_menus.mCompare, 148 }, { m_menus.mMonitoring, 149 }, { m_menus.mCommSetting,
+            103 }, { m_menus.mKP, 151 },
         { m_menus.mPowerSaving, 152 }, { m_menus.mQDHelp, 153 }, { m_menus.mAbout, 101 },
     };
     for (const auto& i : items)

@@ -341,7 +341,8 @@ void frmModeSetting_J8::wireHandlers()
     }
     // The menus' own toggling of the tick is undone: the commands set it.
     connect(m_menus.mKP, &QAction::triggered, this, [this] { m_menus.mKP->setChecked(nKeyProtect != 0); });
-    connect(m_menus.mPowerSaving, &QAction::triggered, this, [this] { m_menus.mPowerSaving->setChecked(nPowerSaving_J8 != 0); });
+    connect(m_menus.mPowerSaving, &QAction::triggered, this,
+        [this] { m_menus.mPowerSaving->setChecked(nPowerSaving_J8 != 0); });
 
     optPic[0]->onClick = [this] { optPic_Click(0); };
     optPic[1]->onClick = [this] { optPic_Click(1); };

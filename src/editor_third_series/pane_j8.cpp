@@ -70,7 +70,11 @@ const QStringList& fBatchOutputs_J8()
     return l;
 }
 
-const QStringList& fSpeeds_J8() { static const QStringList l = fixed({ "30 Hz", "100 Hz", "1K Hz", "5K Hz" }); return l; }
+const QStringList& fSpeeds_J8()
+{
+    static const QStringList l = fixed({ "30 Hz", "100 Hz", "1K Hz", "5K Hz" });
+    return l;
+}
 
 const QStringList& fCounterOutputs_J8()
 {

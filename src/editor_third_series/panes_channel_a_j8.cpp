@@ -14,11 +14,16 @@ TimerPaneJ8::TimerPaneJ8(DiagramsJ8& diagrams, QWidget* parent)
     : PaneJ8(diagrams, parent, "picST_A", 0)
 {
     buildRows({
-        listRow(0, 156, &lblTimeRange_ST_A, "lblTimeRange_ST_A", &cboCountModeA, "cboCountModeA", fTimeRanges_J8(), &nTimeRangeA_J8, [this] { cboCountModeA_Click(); }),
-        wordRow(1, 157, &lblCountDir_ST_A, "lblCountDir_ST_A", &cboCountDirectionA, "cboCountDirectionA", 161, 162, &nCountDirectionA_J8, [this] { cboCountDirectionA_Click(); }),
-        wordRow(2, 158, &lblOutputMode_ST_A, "lblOutputMode_ST_A", &cboOutputModeA, "cboOutputModeA", 163, 170, &nOutputModeA_J8, [this] { cboOutputModeA_Click(); }),
-        digitRow(3, 159, &lblSetValue_ST_A, "lblSetValue_ST_A", &lblTimerSettingA, "lblTimerSettingA", RowDefaultJ8::TimerValue),
-        digitRow(4, 160, &lblOutputTime2_ST_A, "lblOutputTime2_ST_A", &lblHoldTimeA, "lblHoldTimeA", RowDefaultJ8::OutputTime),
+        listRow(0, 156, &lblTimeRange_ST_A, "lblTimeRange_ST_A", &cboCountModeA, "cboCountModeA", fTimeRanges_J8(),
+            &nTimeRangeA_J8, [this] { cboCountModeA_Click(); }),
+        wordRow(1, 157, &lblCountDir_ST_A, "lblCountDir_ST_A", &cboCountDirectionA, "cboCountDirectionA", 161, 162,
+            &nCountDirectionA_J8, [this] { cboCountDirectionA_Click(); }),
+        wordRow(2, 158, &lblOutputMode_ST_A, "lblOutputMode_ST_A", &cboOutputModeA, "cboOutputModeA", 163, 170,
+            &nOutputModeA_J8, [this] { cboOutputModeA_Click(); }),
+        digitRow(3, 159, &lblSetValue_ST_A, "lblSetValue_ST_A", &lblTimerSettingA, "lblTimerSettingA",
+            RowDefaultJ8::TimerValue),
+        digitRow(4, 160, &lblOutputTime2_ST_A, "lblOutputTime2_ST_A", &lblHoldTimeA, "lblHoldTimeA",
+            RowDefaultJ8::OutputTime),
     });
 }
 
@@ -53,11 +58,16 @@ CounterPairAPaneJ8::CounterPairAPaneJ8(DiagramsJ8& diagrams, QWidget* parent)
     : PaneJ8(diagrams, parent, "picDC_A", 0)
 {
     buildRows({
-        wordRow(0, 158, &lblOutputMode_DC_A, "lblOutputMode_DC_A", &cboOutputMode_C_Dual_0, "cboOutputMode_C_Dual_0", 300, 301, &nOutputMode_C_Dual_0_J8, [this] { cboOutputMode_C_Dual_0_Click(); }),
-        digitRow(1, 159, &lblSetValue_DC_A, "lblSetValue_DC_A", &lblCounterSetting_C_Dual_0, "lblCounterSetting_C_Dual_0", RowDefaultJ8::Whole),
-        digitRow(2, 160, &lblOutputTime_DC_A, "lblOutputTime_DC_A", &lblHoldCounter_C_Dual_0, "lblHoldCounter_C_Dual_0", RowDefaultJ8::OutputTime),
-        wordRow(3, 172, &lblCountInputMode_C_Dual_0, "lblCountInputMode_C_Dual_0", &cboCountInputMode_C_Dual_0, "cboCountInputMode_C_Dual_0", 178, 178, nullptr, {}),
-        listRow(4, 174, &lblMaxFreq_C_Dual_0, "lblMaxFreq_C_Dual_0", &cboMaxFreq_C_Dual_0, "cboMaxFreq_C_Dual_0", { fSpeeds_J8().constFirst() }, nullptr, {}),
+        wordRow(0, 158, &lblOutputMode_DC_A, "lblOutputMode_DC_A", &cboOutputMode_C_Dual_0, "cboOutputMode_C_Dual_0",
+            300, 301, &nOutputMode_C_Dual_0_J8, [this] { cboOutputMode_C_Dual_0_Click(); }),
+        digitRow(1, 159, &lblSetValue_DC_A, "lblSetValue_DC_A", &lblCounterSetting_C_Dual_0,
+            "lblCounterSetting_C_Dual_0", RowDefaultJ8::Whole),
+        digitRow(2, 160, &lblOutputTime_DC_A, "lblOutputTime_DC_A", &lblHoldCounter_C_Dual_0,
+            "lblHoldCounter_C_Dual_0", RowDefaultJ8::OutputTime),
+        wordRow(3, 172, &lblCountInputMode_C_Dual_0, "lblCountInputMode_C_Dual_0", &cboCountInputMode_C_Dual_0,
+            "cboCountInputMode_C_Dual_0", 178, 178, nullptr, {}),
+        listRow(4, 174, &lblMaxFreq_C_Dual_0, "lblMaxFreq_C_Dual_0", &cboMaxFreq_C_Dual_0, "cboMaxFreq_C_Dual_0",
+            { fSpeeds_J8().constFirst() }, nullptr, {}),
     });
     // Hidden until two 1-stage counters are chosen.
     showPairRows(false);
@@ -91,9 +101,12 @@ DualTimerAPaneJ8::DualTimerAPaneJ8(DiagramsJ8& diagrams, QWidget* parent)
     : PaneJ8(diagrams, parent, "picDT_A", 0)
 {
     buildRows({
-        wordRow(0, 158, &lblOutputMode_DT_A, "lblOutputMode_DT_A", &cboOutputMode_T_Dual_0, "cboOutputMode_T_Dual_0", 300, 301, &nOutputMode_T_Dual_0_J8, [this] { cboOutputMode_T_Dual_0_Click(); }),
-        digitRow(1, 159, &lblSetting_0, "lblSetting_0", &lblTimerSetting_T_Dual_0, "lblTimerSetting_T_Dual_0", RowDefaultJ8::Whole),
-        digitRow(2, 160, &lblOutputMode2_DT_A, "lblOutputMode2_DT_A", &lblHoldTime_T_Dual_0, "lblHoldTime_T_Dual_0", RowDefaultJ8::OutputTime),
+        wordRow(0, 158, &lblOutputMode_DT_A, "lblOutputMode_DT_A", &cboOutputMode_T_Dual_0, "cboOutputMode_T_Dual_0",
+            300, 301, &nOutputMode_T_Dual_0_J8, [this] { cboOutputMode_T_Dual_0_Click(); }),
+        digitRow(1, 159, &lblSetting_0, "lblSetting_0", &lblTimerSetting_T_Dual_0, "lblTimerSetting_T_Dual_0",
+            RowDefaultJ8::Whole),
+        digitRow(2, 160, &lblOutputMode2_DT_A, "lblOutputMode2_DT_A", &lblHoldTime_T_Dual_0, "lblHoldTime_T_Dual_0",
+            RowDefaultJ8::OutputTime),
     });
 }
 
@@ -118,8 +131,10 @@ DualTachoAPaneJ8::DualTachoAPaneJ8(DiagramsJ8& diagrams, QWidget* parent)
     : PaneJ8(diagrams, parent, "picDF_A", 0)
 {
     buildRows({
-        wordRow(0, 158, &lblOutput_DF_A, "lblOutput_DF_A", &cboOutputModeA_Dual_F, "cboOutputModeA_Dual_F", 337, 338, &nOutputModeA_Dual_F_J8, [this] { cboOutputModeA_Dual_F_Click(); }),
-        digitRow(1, 159, &lblSetValue_DF_A, "lblSetValue_DF_A", &lblCounterSettingA_Dual_F, "lblCounterSettingA_Dual_F", RowDefaultJ8::Whole),
+        wordRow(0, 158, &lblOutput_DF_A, "lblOutput_DF_A", &cboOutputModeA_Dual_F, "cboOutputModeA_Dual_F", 337, 338,
+            &nOutputModeA_Dual_F_J8, [this] { cboOutputModeA_Dual_F_Click(); }),
+        digitRow(1, 159, &lblSetValue_DF_A, "lblSetValue_DF_A", &lblCounterSettingA_Dual_F,
+            "lblCounterSettingA_Dual_F", RowDefaultJ8::Whole),
     });
 }
 

@@ -15,13 +15,20 @@ CounterPaneJ8::CounterPaneJ8(DiagramsJ8& diagrams, QWidget* parent)
     : PaneJ8(diagrams, parent, "picSC_B", 1)
 {
     buildRows({
-        wordRow(0, 172, &lblInputMode_SC_B, "lblInputMode_SC_B", &cboCountInputModeB, "cboCountInputModeB", 177, 184, &nCountInputModeB_J8, [this] { cboCountInputModeB_Click(); }),
-        listRow(1, 173, &lblDotAdj_SC_B, "lblDotAdj_SC_B", &cboDotAdjB, "cboDotAdjB", fDecimalPoints_J8(), &nDotAdjB_J8, [this] { cboDotAdjB_Click(); }),
-        listRow(2, 174, &lblCountSpeed_SC_B, "lblCountSpeed_SC_B", &cboMaxFreqB, "cboMaxFreqB", fSpeeds_J8(), &nMaxFreqB_J8, [this] { cboMaxFreqB_Click(); }),
-        listRow(3, 158, &lblOutputMode_SC_B, "lblOutputMode_SC_B", &cboOutputModeB, "cboOutputModeB", fCounterOutputs_J8(), &nOutputModeB_J8, [this] { cboOutputModeB_Click(); }),
-        digitRow(4, 176, &lblPrescale_SC_B, "lblPrescale_SC_B", &lblMagnificationB, "lblMagnificationB", RowDefaultJ8::Prescale),
-        digitRow(5, 160, &lblOutputTime_SC_B, "lblOutputTime_SC_B", &lblHoldCounterB, "lblHoldCounterB", RowDefaultJ8::OutputTime),
-        digitRow(6, 159, &lblSetValue_SC_B, "lblSetValue_SC_B", &lblCounterSettingB, "lblCounterSettingB", RowDefaultJ8::Whole),
+        wordRow(0, 172, &lblInputMode_SC_B, "lblInputMode_SC_B", &cboCountInputModeB, "cboCountInputModeB", 177, 184,
+            &nCountInputModeB_J8, [this] { cboCountInputModeB_Click(); }),
+        listRow(1, 173, &lblDotAdj_SC_B, "lblDotAdj_SC_B", &cboDotAdjB, "cboDotAdjB", fDecimalPoints_J8(),
+            &nDotAdjB_J8, [this] { cboDotAdjB_Click(); }),
+        listRow(2, 174, &lblCountSpeed_SC_B, "lblCountSpeed_SC_B", &cboMaxFreqB, "cboMaxFreqB", fSpeeds_J8(),
+            &nMaxFreqB_J8, [this] { cboMaxFreqB_Click(); }),
+        listRow(3, 158, &lblOutputMode_SC_B, "lblOutputMode_SC_B", &cboOutputModeB, "cboOutputModeB",
+            fCounterOutputs_J8(), &nOutputModeB_J8, [this] { cboOutputModeB_Click(); }),
+        digitRow(4, 176, &lblPrescale_SC_B, "lblPrescale_SC_B", &lblMagnificationB, "lblMagnificationB",
+            RowDefaultJ8::Prescale),
+        digitRow(5, 160, &lblOutputTime_SC_B, "lblOutputTime_SC_B", &lblHoldCounterB, "lblHoldCounterB",
+            RowDefaultJ8::OutputTime),
+        digitRow(6, 159, &lblSetValue_SC_B, "lblSetValue_SC_B", &lblCounterSettingB, "lblCounterSettingB",
+            RowDefaultJ8::Whole),
     });
 }
 
@@ -61,13 +68,20 @@ TachoPaneJ8::TachoPaneJ8(DiagramsJ8& diagrams, QWidget* parent)
     : PaneJ8(diagrams, parent, "picSF_B", 1)
 {
     buildRows({
-        listRow(0, 188, &lblAvg_SF_B, "lblAvg_SF_B", &cboSampleAvgB_F, "cboSampleAvgB_F", fAveraging_J8(), &nSampleAvgB_F_J8, [this] { cboSampleAvgB_F_Click(); }),
-        listRow(1, 173, &lblDotAdj_SF_B, "lblDotAdj_SF_B", &cboDotAdjB_F, "cboDotAdjB_F", fDecimalPoints_J8(), &nDotAdjB_F_J8, [this] { cboDotAdjB_F_Click(); }),
-        wordRow(2, 158, &lblOutputMode_SF_B, "lblOutputMode_SF_B", &cboOutputModeB_F, "cboOutputModeB_F", 337, 338, &nOutputModeB_F_J8, [this] { cboOutputModeB_F_Click(); }),
-        listRow(3, 174, &lblCountSpeed_SF_B, "lblCountSpeed_SF_B", &cboMaxFreqB_F, "cboMaxFreqB_F", fSpeeds_J8(), &nMaxFreqB_F_J8, [this] { cboMaxFreqB_F_Click(); }),
-        digitRow(4, 176, &lblMagnification2_SF_B, "lblMagnification2_SF_B", &lblMagnificationB_F, "lblMagnificationB_F", RowDefaultJ8::Prescale),
-        digitRow(5, 192, &lblStartupTime_B_F, "lblStartupTime_B_F", &lblHoldCounterB_F, "lblHoldCounterB_F", RowDefaultJ8::Startup),
-        digitRow(6, 159, &lblSetValue_B_F, "lblSetValue_B_F", &lblCounterSettingB_F, "lblCounterSettingB_F", RowDefaultJ8::Whole),
+        listRow(0, 188, &lblAvg_SF_B, "lblAvg_SF_B", &cboSampleAvgB_F, "cboSampleAvgB_F", fAveraging_J8(),
+            &nSampleAvgB_F_J8, [this] { cboSampleAvgB_F_Click(); }),
+        listRow(1, 173, &lblDotAdj_SF_B, "lblDotAdj_SF_B", &cboDotAdjB_F, "cboDotAdjB_F", fDecimalPoints_J8(),
+            &nDotAdjB_F_J8, [this] { cboDotAdjB_F_Click(); }),
+        wordRow(2, 158, &lblOutputMode_SF_B, "lblOutputMode_SF_B", &cboOutputModeB_F, "cboOutputModeB_F", 337, 338,
+            &nOutputModeB_F_J8, [this] { cboOutputModeB_F_Click(); }),
+        listRow(3, 174, &lblCountSpeed_SF_B, "lblCountSpeed_SF_B", &cboMaxFreqB_F, "cboMaxFreqB_F", fSpeeds_J8(),
+            &nMaxFreqB_F_J8, [this] { cboMaxFreqB_F_Click(); }),
+        digitRow(4, 176, &lblMagnification2_SF_B, "lblMagnification2_SF_B", &lblMagnificationB_F,
+            "lblMagnificationB_F", RowDefaultJ8::Prescale),
+        digitRow(5, 192, &lblStartupTime_B_F, "lblStartupTime_B_F", &lblHoldCounterB_F, "lblHoldCounterB_F",
+            RowDefaultJ8::Startup),
+        digitRow(6, 159, &lblSetValue_B_F, "lblSetValue_B_F", &lblCounterSettingB_F, "lblCounterSettingB_F",
+            RowDefaultJ8::Whole),
     });
 }
 
@@ -101,11 +115,17 @@ CounterPairBPaneJ8::CounterPairBPaneJ8(DiagramsJ8& diagrams, QWidget* parent)
     : PaneJ8(diagrams, parent, "picDC_B", 1)
 {
     buildRows({
-        wordRow(0, 172, &lblInputMode_DC_B, "lblInputMode_DC_B", &cboCountInputMode_C_Dual_1, "cboCountInputMode_C_Dual_1", 177, 184, &nCountInputMode_C_Dual_1_J8, [this] { cboCountInputMode_C_Dual_1_Click(); }),
-        listRow(1, 174, &lblCountSpeed_DC_B, "lblCountSpeed_DC_B", &cboMaxFreq_C_Dual_1, "cboMaxFreq_C_Dual_1", fSpeeds_J8(), &nMaxFreq_C_Dual_1_J8, [this] { cboMaxFreq_C_Dual_1_Click(); }),
-        listRow(2, 158, &lblOutputMode_DC_B, "lblOutputMode_DC_B", &cboOutputMode_C_Dual_1, "cboOutputMode_C_Dual_1", fCounterOutputs_J8(), &nOutputMode_C_Dual_1_J8, [this] { cboOutputMode_C_Dual_1_Click(); }),
-        digitRow(3, 159, &lblSetValue_DC_B, "lblSetValue_DC_B", &lblCounterSetting_C_Dual_1, "lblCounterSetting_C_Dual_1", RowDefaultJ8::Whole),
-        digitRow(4, 160, &lblOutputTime_DC_B, "lblOutputTime_DC_B", &lblHoldCounter_C_Dual_1, "lblHoldCounter_C_Dual_1", RowDefaultJ8::OutputTime),
+        wordRow(0, 172, &lblInputMode_DC_B, "lblInputMode_DC_B", &cboCountInputMode_C_Dual_1,
+            "cboCountInputMode_C_Dual_1", 177, 184, &nCountInputMode_C_Dual_1_J8,
+            [this] { cboCountInputMode_C_Dual_1_Click(); }),
+        listRow(1, 174, &lblCountSpeed_DC_B, "lblCountSpeed_DC_B", &cboMaxFreq_C_Dual_1, "cboMaxFreq_C_Dual_1",
+            fSpeeds_J8(), &nMaxFreq_C_Dual_1_J8, [this] { cboMaxFreq_C_Dual_1_Click(); }),
+        listRow(2, 158, &lblOutputMode_DC_B, "lblOutputMode_DC_B", &cboOutputMode_C_Dual_1, "cboOutputMode_C_Dual_1",
+            fCounterOutputs_J8(), &nOutputMode_C_Dual_1_J8, [this] { cboOutputMode_C_Dual_1_Click(); }),
+        digitRow(3, 159, &lblSetValue_DC_B, "lblSetValue_DC_B", &lblCounterSetting_C_Dual_1,
+            "lblCounterSetting_C_Dual_1", RowDefaultJ8::Whole),
+        digitRow(4, 160, &lblOutputTime_DC_B, "lblOutputTime_DC_B", &lblHoldCounter_C_Dual_1,
+            "lblHoldCounter_C_Dual_1", RowDefaultJ8::OutputTime),
     });
 }
 
@@ -159,9 +179,12 @@ DualTimerBPaneJ8::DualTimerBPaneJ8(DiagramsJ8& diagrams, QWidget* parent)
     : PaneJ8(diagrams, parent, "picDT_B", 1)
 {
     buildRows({
-        wordRow(0, 158, &lblOutputMode_DT_B, "lblOutputMode_DT_B", &cboOutputMode_T_Dual_1, "cboOutputMode_T_Dual_1", 300, 301, &nOutputMode_T_Dual_1_J8, [this] { cboOutputMode_T_Dual_1_Click(); }),
-        digitRow(1, 159, &lblSetValue_DT_B, "lblSetValue_DT_B", &lblTimerSetting_T_Dual_1, "lblTimerSetting_T_Dual_1", RowDefaultJ8::Whole),
-        digitRow(2, 160, &lblOutputTime_DT_B, "lblOutputTime_DT_B", &lblHoldTime_T_Dual_1, "lblHoldTime_T_Dual_1", RowDefaultJ8::OutputTime),
+        wordRow(0, 158, &lblOutputMode_DT_B, "lblOutputMode_DT_B", &cboOutputMode_T_Dual_1, "cboOutputMode_T_Dual_1",
+            300, 301, &nOutputMode_T_Dual_1_J8, [this] { cboOutputMode_T_Dual_1_Click(); }),
+        digitRow(1, 159, &lblSetValue_DT_B, "lblSetValue_DT_B", &lblTimerSetting_T_Dual_1, "lblTimerSetting_T_Dual_1",
+            RowDefaultJ8::Whole),
+        digitRow(2, 160, &lblOutputTime_DT_B, "lblOutputTime_DT_B", &lblHoldTime_T_Dual_1, "lblHoldTime_T_Dual_1",
+            RowDefaultJ8::OutputTime),
     });
 }
 
@@ -186,11 +209,16 @@ DualTachoBPaneJ8::DualTachoBPaneJ8(DiagramsJ8& diagrams, QWidget* parent)
     : PaneJ8(diagrams, parent, "picDF_B", 1)
 {
     buildRows({
-        listRow(0, 188, &lblAvg_DF_B, "lblAvg_DF_B", &cboSampleAvgB_Dual_F, "cboSampleAvgB_Dual_F", fAveraging_J8(), &nSampleAvgB_Dual_F_J8, [this] { cboSampleAvgB_Dual_F_Click(); }),
-        listRow(1, 174, &lblCouttSpeed_DF_B, "lblCouttSpeed_DF_B", &cboMaxFreqB_Dual_F, "cboMaxFreqB_Dual_F", fSpeeds_J8(), &nMaxFreqB_Dual_F_J8, [this] { cboMaxFreqB_Dual_F_Click(); }),
-        wordRow(2, 158, &lblOutputMode_DF_B, "lblOutputMode_DF_B", &cboOutputModeB_Dual_F, "cboOutputModeB_Dual_F", 337, 338, &nOutputModeB_Dual_F_J8, [this] { cboOutputModeB_Dual_F_Click(); }),
-        digitRow(3, 159, &lblSetValue_DF_B, "lblSetValue_DF_B", &lblCounterSettingB_Dual_F, "lblCounterSettingB_Dual_F", RowDefaultJ8::Whole),
-        digitRow(4, 192, &lblStartupTime_DF_B, "lblStartupTime_DF_B", &lblHoldCounterB_Dual_F, "lblHoldCounterB_Dual_F", RowDefaultJ8::Startup),
+        listRow(0, 188, &lblAvg_DF_B, "lblAvg_DF_B", &cboSampleAvgB_Dual_F, "cboSampleAvgB_Dual_F", fAveraging_J8(),
+            &nSampleAvgB_Dual_F_J8, [this] { cboSampleAvgB_Dual_F_Click(); }),
+        listRow(1, 174, &lblCouttSpeed_DF_B, "lblCouttSpeed_DF_B", &cboMaxFreqB_Dual_F, "cboMaxFreqB_Dual_F",
+            fSpeeds_J8(), &nMaxFreqB_Dual_F_J8, [this] { cboMaxFreqB_Dual_F_Click(); }),
+        wordRow(2, 158, &lblOutputMode_DF_B, "lblOutputMode_DF_B", &cboOutputModeB_Dual_F, "cboOutputModeB_Dual_F",
+            337, 338, &nOutputModeB_Dual_F_J8, [this] { cboOutputModeB_Dual_F_Click(); }),
+        digitRow(3, 159, &lblSetValue_DF_B, "lblSetValue_DF_B", &lblCounterSettingB_Dual_F,
+            "lblCounterSettingB_Dual_F", RowDefaultJ8::Whole),
+        digitRow(4, 192, &lblStartupTime_DF_B, "lblStartupTime_DF_B", &lblHoldCounterB_Dual_F,
+            "lblHoldCounterB_Dual_F", RowDefaultJ8::Startup),
     });
 }
 

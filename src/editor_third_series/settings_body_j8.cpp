@@ -432,7 +432,8 @@ std::int16_t fLoadSetting_J8(const SettingsImage& image, std::int16_t code)
             choose(w->picSF_B->cboMaxFreqB_F, hex(kPosMaxFreqB_F));
             choose(w->picSF_B->cboOutputModeB_F, hex(kPosOutputModeB_F));
             loadPrescale(w->picSF_B->lblMagnificationB_F, image, kPosMagnificationB_F);
-            loadField(w->picSF_B->lblCounterSettingB_F, image, kPosCounterSettingB_F, *byDecimalPoint(hex(kPosDotAdjB_F)));
+            loadField(w->picSF_B->lblCounterSettingB_F, image, kPosCounterSettingB_F,
+                *byDecimalPoint(hex(kPosDotAdjB_F)));
             loadField(w->picSF_B->lblHoldCounterB_F, image, kPosHoldCounterB_F, kTime);
         }
     } else {
