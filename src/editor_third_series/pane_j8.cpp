@@ -125,7 +125,7 @@ void PaneJ8::addRow(const Row& r, int left, int top)
         if (words)
             m_wordLists.push_back({ l, r.firstText, r.lastText });
         l->onClick = r.onClick;
-        m_lists.push_back(l);
+        m_lists.push_back({ l, r.pos });
         if (r.byte)
             m_bytes.push_back(r.byte);
         *r.list = l;
@@ -148,7 +148,7 @@ void PaneJ8::addRow(const Row& r, int left, int top)
         d->layoutOrder(DigitLabelEditor::kOrderThreeDecimals);
         d->setElementEnabled(0, false);
     }
-    m_rows.emplace_back(d, r.value);
+    m_rows.push_back({ d, r.value, r.pos });
     *r.digits = d;
 }
 
@@ -160,12 +160,38 @@ void PaneJ8::buildRows(std::initializer_list<Row> rows)
 
 void PaneJ8::setDefaults()
 {
-    for (platform::ListBox* l : m_lists)
-        l->setListIndex(0);
-    for (const auto& [row, kind] : m_rows)
-        setRowDefault(row, kind);
+    for (const ListRow& l : m_lists)
+        l.list->setListIndex(0);
+    for (const DigitRow& r : m_rows)
+        setRowDefault(r.row, r.kind);
     for (std::uint8_t* byte : m_bytes)
         *byte = 0;
+}
+
+bool PaneJ8::load(const SettingsImage& image)
+{
+    bool ok = true;
+    for (const ListRow& l : m_lists)
+        if (l.pos >= 0)
+            ok = l.list->setListIndex(entryOf(l.list, image, l.pos)) && ok;
+    for (const DigitRow& r : m_rows)
+        if (r.pos >= 0)
+            fLoadField_J8(r.row, image, r.pos, fieldOf(r.row, r.kind, image));
+    return ok;
+}
+
+int PaneJ8::entryOf(const platform::ListBox*, const SettingsImage& image, int pos) const
+{
+    return fHexReading_J8(image, pos);
+}
+
+FieldJ8 PaneJ8::fieldOf(const DigitLabelEditor*, RowDefaultJ8 kind, const SettingsImage&) const
+{
+    switch (kind) {
+    case RowDefaultJ8::Whole: return FieldJ8::Whole;
+    case RowDefaultJ8::Prescale: return FieldJ8::Prescale;
+    default: return FieldJ8::Time;
+    }
 }
 
 void PaneJ8::loadCaptions()
@@ -234,10 +260,12 @@ CommonStripPaneJ8::CommonStripPaneJ8(DiagramsJ8& diagrams, QWidget* parent)
     Label1->move(12, 0);
 
     addRow({ 0, 185, &lblInputWidth_J24, "lblInputWidth_J24", &cboSGWidth_All, nullptr, "cboSGWidth_All",
-               fixed({ "1 ms", "20 ms" }), 0, -1, &nSGWidth_J8, [this] { cboSGWidth_All_Click(); } },
+               fixed({ "1 ms", "20 ms" }), 0, -1, &nSGWidth_J8, [this] { cboSGWidth_All_Click(); },
+               RowDefaultJ8::Whole, imageJ8::kPosSGWidth },
         300, 270);
     addRow({ 0, 186, &lblInputMethod_J24, "lblInputMethod_J24", &cboInputMethod_All, nullptr, "cboInputMethod_All",
-               fixed({ "NPN", "PNP" }), 0, -1, &nInputMethod_J8, [this] { cboInputMethod_All_Click(); } },
+               fixed({ "NPN", "PNP" }), 0, -1, &nInputMethod_J8, [this] { cboInputMethod_All_Click(); },
+               RowDefaultJ8::Whole, imageJ8::kPosInputMethod },
         2610, 270);
 }
 

@@ -22,6 +22,7 @@
 #include "base/shared_state.h"
 #include "device/diagram_names_j8.h"
 #include "editor_common/DigitLabelEditor.h"
+#include "editor_third_series/settings_body_j8.h"
 #include "editor_third_series/settings_model_j8.h"
 #include "platform/controls.h"
 
@@ -67,6 +68,10 @@ public:
     // value and layout: the lists first (their handlers lay out and enable
     // the dependent rows and load the diagrams), then the rows and bytes.
     void setDefaults();
+    // Its part of a settings image the loader has accepted: the lists'
+    // entries first (their handlers lay out the rows), then the rows'
+    // captions. False when a list refuses its entry.
+    bool load(const SettingsImage& image);
     // The refresh after a transfer: the states its settings decide, derived
     // again without writing a value or marking a change.
     virtual void refresh() { }
@@ -96,29 +101,35 @@ protected:
         std::uint8_t* byte = nullptr;
         std::function<void()> onClick = {};
         RowDefaultJ8 value = RowDefaultJ8::Whole;
+        int pos = -1; // its cell or field in the settings image, -1 for none
     };
     // A list of fixed entries, a list of string-table texts, a digit row.
     static Row listRow(int index, int captionId, QLabel** label, const char* labelName, platform::ListBox** list,
-        const char* name, const QStringList& entries, std::uint8_t* byte, std::function<void()> onClick)
+        const char* name, const QStringList& entries, std::uint8_t* byte, std::function<void()> onClick, int pos)
     {
-        return { index, captionId, label, labelName, list, nullptr, name, entries, 0, -1, byte, std::move(onClick) };
+        return { index, captionId, label, labelName, list, nullptr, name, entries, 0, -1, byte, std::move(onClick),
+            RowDefaultJ8::Whole, pos };
     }
     static Row wordRow(int index, int captionId, QLabel** label, const char* labelName, platform::ListBox** list,
-        const char* name, int firstText, int lastText, std::uint8_t* byte, std::function<void()> onClick)
+        const char* name, int firstText, int lastText, std::uint8_t* byte, std::function<void()> onClick, int pos)
     {
         return { index, captionId, label, labelName, list, nullptr, name, {}, firstText, lastText, byte,
-            std::move(onClick) };
+            std::move(onClick), RowDefaultJ8::Whole, pos };
     }
     static Row digitRow(int index, int captionId, QLabel** label, const char* labelName, DigitLabelEditor** digits,
-        const char* name, RowDefaultJ8 value)
+        const char* name, RowDefaultJ8 value, int pos)
     {
-        return { index, captionId, label, labelName, nullptr, digits, name, {}, 0, -1, nullptr, {}, value };
+        return { index, captionId, label, labelName, nullptr, digits, name, {}, 0, -1, nullptr, {}, value, pos };
     }
     // Rows placed by index, and one row placed in twips.
     void buildRows(std::initializer_list<Row> rows);
     void addRow(const Row& row, int left, int top);
 
     static void setRowDefault(DigitLabelEditor* row, RowDefaultJ8 kind);
+    // How the loader reads a list's entry (a hexadecimal digit) and a row's
+    // field (by the row's default: a whole number, a prescale or a time).
+    virtual int entryOf(const platform::ListBox* list, const SettingsImage& image, int pos) const;
+    virtual FieldJ8 fieldOf(const DigitLabelEditor* row, RowDefaultJ8 kind, const SettingsImage& image) const;
     // All seven elements of a row on or off.
     static void enableRow(DigitLabelEditor* row, bool on);
 
@@ -132,8 +143,17 @@ private:
     };
     std::vector<std::pair<QLabel*, int>> m_captions;
     std::vector<WordList> m_wordLists;
-    std::vector<platform::ListBox*> m_lists;
-    std::vector<std::pair<DigitLabelEditor*, RowDefaultJ8>> m_rows;
+    struct ListRow {
+        platform::ListBox* list;
+        int pos;
+    };
+    struct DigitRow {
+        DigitLabelEditor* row;
+        RowDefaultJ8 kind;
+        int pos;
+    };
+    std::vector<ListRow> m_lists;
+    std::vector<DigitRow> m_rows;
     std::vector<std::uint8_t*> m_bytes;
 };
 
@@ -158,8 +178,6 @@ public:
     void cboInputMethod_All_Click();
 
 private:
-    // Reached from outside by the loader of the settings image only.
-    friend std::int16_t fLoadSetting_J8(const SettingsImage& image, std::int16_t code);
     QLabel* Label1 = nullptr; // "Common"
     QLabel* lblInputWidth_J24 = nullptr;
     QLabel* lblInputMethod_J24 = nullptr;

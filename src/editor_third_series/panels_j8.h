@@ -22,8 +22,8 @@ public:
     void cboOutputModeA_Click();
 
 private:
-    // Reached from outside by the loader of the settings image only.
-    friend std::int16_t fLoadSetting_J8(const SettingsImage& image, std::int16_t code);
+    // The set value reads dddd.dd in range 0, a whole number in the others.
+    FieldJ8 fieldOf(const DigitLabelEditor* row, RowDefaultJ8 kind, const SettingsImage& image) const override;
     QLabel *lblTimeRange_ST_A = nullptr, *lblCountDir_ST_A = nullptr, *lblOutputMode_ST_A = nullptr;
     QLabel *lblSetValue_ST_A = nullptr, *lblOutputTime2_ST_A = nullptr;
     platform::ListBox *cboCountModeA = nullptr, *cboCountDirectionA = nullptr, *cboOutputModeA = nullptr;
@@ -43,8 +43,6 @@ public:
     void cboOutputMode_C_Dual_0_Click();
 
 private:
-    // Reached from outside by the loader of the settings image only.
-    friend std::int16_t fLoadSetting_J8(const SettingsImage& image, std::int16_t code);
     QLabel *lblOutputMode_DC_A = nullptr, *lblSetValue_DC_A = nullptr, *lblOutputTime_DC_A = nullptr;
     QLabel *lblCountInputMode_C_Dual_0 = nullptr, *lblMaxFreq_C_Dual_0 = nullptr;
     platform::ListBox *cboOutputMode_C_Dual_0 = nullptr, *cboCountInputMode_C_Dual_0 = nullptr;
@@ -62,8 +60,6 @@ public:
     void cboOutputMode_T_Dual_0_Click();
 
 private:
-    // Reached from outside by the loader of the settings image only.
-    friend std::int16_t fLoadSetting_J8(const SettingsImage& image, std::int16_t code);
     QLabel *lblOutputMode_DT_A = nullptr, *lblSetting_0 = nullptr, *lblOutputMode2_DT_A = nullptr;
     platform::ListBox* cboOutputMode_T_Dual_0 = nullptr;
     DigitLabelEditor *lblTimerSetting_T_Dual_0 = nullptr, *lblHoldTime_T_Dual_0 = nullptr;
@@ -79,8 +75,6 @@ public:
     void cboOutputModeA_Dual_F_Click();
 
 private:
-    // Reached from outside by the loader of the settings image only.
-    friend std::int16_t fLoadSetting_J8(const SettingsImage& image, std::int16_t code);
     QLabel *lblOutput_DF_A = nullptr, *lblSetValue_DF_A = nullptr;
     platform::ListBox* cboOutputModeA_Dual_F = nullptr;
     DigitLabelEditor* lblCounterSettingA_Dual_F = nullptr;
@@ -102,8 +96,8 @@ public:
     void cboOutputModeB_Click();
 
 private:
-    // Reached from outside by the loader of the settings image only.
-    friend std::int16_t fLoadSetting_J8(const SettingsImage& image, std::int16_t code);
+    // The set value reads by the decimal point.
+    FieldJ8 fieldOf(const DigitLabelEditor* row, RowDefaultJ8 kind, const SettingsImage& image) const override;
     QLabel *lblInputMode_SC_B = nullptr, *lblDotAdj_SC_B = nullptr, *lblCountSpeed_SC_B = nullptr;
     QLabel *lblOutputMode_SC_B = nullptr, *lblPrescale_SC_B = nullptr, *lblOutputTime_SC_B = nullptr;
     QLabel* lblSetValue_SC_B = nullptr;
@@ -124,8 +118,8 @@ public:
     void cboOutputModeB_F_Click();
 
 private:
-    // Reached from outside by the loader of the settings image only.
-    friend std::int16_t fLoadSetting_J8(const SettingsImage& image, std::int16_t code);
+    // The set value reads by the decimal point.
+    FieldJ8 fieldOf(const DigitLabelEditor* row, RowDefaultJ8 kind, const SettingsImage& image) const override;
     QLabel *lblAvg_SF_B = nullptr, *lblDotAdj_SF_B = nullptr, *lblOutputMode_SF_B = nullptr;
     QLabel *lblCountSpeed_SF_B = nullptr, *lblMagnification2_SF_B = nullptr, *lblStartupTime_B_F = nullptr;
     QLabel* lblSetValue_B_F = nullptr;
@@ -149,8 +143,8 @@ public:
     void cboOutputMode_C_Dual_1_Click();
 
 private:
-    // Reached from outside by the loader of the settings image only.
-    friend std::int16_t fLoadSetting_J8(const SettingsImage& image, std::int16_t code);
+    // The batch counter's output is stored as its code.
+    int entryOf(const platform::ListBox* list, const SettingsImage& image, int pos) const override;
     QLabel *lblInputMode_DC_B = nullptr, *lblCountSpeed_DC_B = nullptr, *lblOutputMode_DC_B = nullptr;
     QLabel *lblSetValue_DC_B = nullptr, *lblOutputTime_DC_B = nullptr;
     platform::ListBox *cboCountInputMode_C_Dual_1 = nullptr, *cboMaxFreq_C_Dual_1 = nullptr;
@@ -167,8 +161,6 @@ public:
     void cboOutputMode_T_Dual_1_Click();
 
 private:
-    // Reached from outside by the loader of the settings image only.
-    friend std::int16_t fLoadSetting_J8(const SettingsImage& image, std::int16_t code);
     QLabel *lblOutputMode_DT_B = nullptr, *lblSetValue_DT_B = nullptr, *lblOutputTime_DT_B = nullptr;
     platform::ListBox* cboOutputMode_T_Dual_1 = nullptr;
     DigitLabelEditor *lblTimerSetting_T_Dual_1 = nullptr, *lblHoldTime_T_Dual_1 = nullptr;
@@ -185,8 +177,8 @@ public:
     void cboOutputModeB_Dual_F_Click();
 
 private:
-    // Reached from outside by the loader of the settings image only.
-    friend std::int16_t fLoadSetting_J8(const SettingsImage& image, std::int16_t code);
+    // Its lists are stored as decimal digits.
+    int entryOf(const platform::ListBox* list, const SettingsImage& image, int pos) const override;
     QLabel *lblAvg_DF_B = nullptr, *lblCouttSpeed_DF_B = nullptr, *lblOutputMode_DF_B = nullptr;
     QLabel *lblSetValue_DF_B = nullptr, *lblStartupTime_DF_B = nullptr;
     platform::ListBox *cboSampleAvgB_Dual_F = nullptr, *cboMaxFreqB_Dual_F = nullptr;
