@@ -90,27 +90,27 @@ TEST_F(SettingsBodyJ8, ConfigurationZeroGivesTheExpectedBytesAndLoadsBackToThem)
 {
     frmModeSetting_J8* w = openJ8(0);
     w->mKP_Click();
-    w->cboCountDirectionA->setListIndex(1);
-    w->cboOutputModeA->setListIndex(3);
-    setDigits(w->lblTimerSettingA, "123456");
-    setDigits(w->lblHoldTimeA, "000150");
-    w->cboCountInputModeB->setListIndex(6);
-    w->cboDotAdjB->setListIndex(2);
-    w->cboMaxFreqB->setListIndex(3);
-    w->cboOutputModeB->setListIndex(11);
-    setDigits(w->lblCounterSettingB, "001234");
-    setDigits(w->lblHoldCounterB, "000005");
-    w->cboSGWidth_All->setListIndex(1);
+    testsupport::listOf(w, "cboCountDirectionA")->setListIndex(1);
+    testsupport::listOf(w, "cboOutputModeA")->setListIndex(3);
+    setDigits(testsupport::rowOf(w, "lblTimerSettingA"), "123456");
+    setDigits(testsupport::rowOf(w, "lblHoldTimeA"), "000150");
+    testsupport::listOf(w, "cboCountInputModeB")->setListIndex(6);
+    testsupport::listOf(w, "cboDotAdjB")->setListIndex(2);
+    testsupport::listOf(w, "cboMaxFreqB")->setListIndex(3);
+    testsupport::listOf(w, "cboOutputModeB")->setListIndex(11);
+    setDigits(testsupport::rowOf(w, "lblCounterSettingB"), "001234");
+    setDigits(testsupport::rowOf(w, "lblHoldCounterB"), "000005");
+    testsupport::listOf(w, "cboSGWidth_All")->setListIndex(1);
     EXPECT_EQ(saved(), kConfiguration0);
 
     EXPECT_EQ(reloaded(kConfiguration0), kConfiguration0);
     w = frmModeSetting_J8::instance();
     EXPECT_EQ(w->configuration(), 0);
     EXPECT_EQ(nKeyProtect, 1);
-    EXPECT_TRUE(w->mKP->isChecked());
-    EXPECT_EQ(w->cboOutputModeB->listIndex(), 11);
-    EXPECT_EQ(testsupport::onScreen(w->lblCounterSettingB), QStringLiteral("0012.34"));
-    EXPECT_EQ(testsupport::onScreen(w->lblMagnificationB), QStringLiteral("[0]01.000"));
+    EXPECT_TRUE(testsupport::itemOf(w, "mKP")->isChecked());
+    EXPECT_EQ(testsupport::listOf(w, "cboOutputModeB")->listIndex(), 11);
+    EXPECT_EQ(testsupport::onScreen(testsupport::rowOf(w, "lblCounterSettingB")), QStringLiteral("0012.34"));
+    EXPECT_EQ(testsupport::onScreen(testsupport::rowOf(w, "lblMagnificationB")), QStringLiteral("[0]01.000"));
 }
 
 TEST_F(SettingsBodyJ8, EveryOtherConfigurationGivesItsOwnBlockAndLoadsBackToIt)
@@ -124,48 +124,48 @@ TEST_F(SettingsBodyJ8, EveryOtherConfigurationGivesItsOwnBlockAndLoadsBackToIt)
         { "counter pair with a batch counter", 3,
             [](frmModeSetting_J8* w) {
                 w->mPowerSaving_Click();
-                w->cboOutputMode_C_Dual_0->setListIndex(1);
-                setDigits(w->lblCounterSetting_C_Dual_0, "000120");
-                setDigits(w->lblHoldCounter_C_Dual_0, "001000");
-                w->cboCountInputMode_C_Dual_1->setListIndex(5);
-                w->cboMaxFreq_C_Dual_1->setListIndex(2);
-                w->cboOutputMode_C_Dual_1->setListIndex(1); // "1 : K-2"
-                setDigits(w->lblCounterSetting_C_Dual_1, "004321");
-                setDigits(w->lblHoldCounter_C_Dual_1, "000250");
-                w->cboInputMethod_All->setListIndex(1);
+                testsupport::listOf(w, "cboOutputMode_C_Dual_0")->setListIndex(1);
+                setDigits(testsupport::rowOf(w, "lblCounterSetting_C_Dual_0"), "000120");
+                setDigits(testsupport::rowOf(w, "lblHoldCounter_C_Dual_0"), "001000");
+                testsupport::listOf(w, "cboCountInputMode_C_Dual_1")->setListIndex(5);
+                testsupport::listOf(w, "cboMaxFreq_C_Dual_1")->setListIndex(2);
+                testsupport::listOf(w, "cboOutputMode_C_Dual_1")->setListIndex(1); // "1 : K-2"
+                setDigits(testsupport::rowOf(w, "lblCounterSetting_C_Dual_1"), "004321");
+                setDigits(testsupport::rowOf(w, "lblHoldCounter_C_Dual_1"), "000250");
+                testsupport::listOf(w, "cboInputMethod_All")->setListIndex(1);
             },
             kBatchPair },
         { "2-stage timer", 5,
             [](frmModeSetting_J8* w) {
-                setDigits(w->lblTimerSetting_T_Dual_0, "000500");
-                w->cboOutputMode_T_Dual_1->setListIndex(1);
-                setDigits(w->lblTimerSetting_T_Dual_1, "000600");
-                setDigits(w->lblHoldTime_T_Dual_1, "001234");
+                setDigits(testsupport::rowOf(w, "lblTimerSetting_T_Dual_0"), "000500");
+                testsupport::listOf(w, "cboOutputMode_T_Dual_1")->setListIndex(1);
+                setDigits(testsupport::rowOf(w, "lblTimerSetting_T_Dual_1"), "000600");
+                setDigits(testsupport::rowOf(w, "lblHoldTime_T_Dual_1"), "001234");
             },
             kDualTimer },
         { "tachometer with two set values", 6,
             [](frmModeSetting_J8* w) {
-                w->cboOutputModeA_Dual_F->setListIndex(1);
-                setDigits(w->lblCounterSettingA_Dual_F, "012345");
-                w->cboSampleAvgB_Dual_F->setListIndex(3);
-                w->cboMaxFreqB_Dual_F->setListIndex(1);
-                setDigits(w->lblCounterSettingB_Dual_F, "000010");
-                setDigits(w->lblHoldCounterB_Dual_F, "000125");
-                w->cboSGWidth_All->setListIndex(1);
+                testsupport::listOf(w, "cboOutputModeA_Dual_F")->setListIndex(1);
+                setDigits(testsupport::rowOf(w, "lblCounterSettingA_Dual_F"), "012345");
+                testsupport::listOf(w, "cboSampleAvgB_Dual_F")->setListIndex(3);
+                testsupport::listOf(w, "cboMaxFreqB_Dual_F")->setListIndex(1);
+                setDigits(testsupport::rowOf(w, "lblCounterSettingB_Dual_F"), "000010");
+                setDigits(testsupport::rowOf(w, "lblHoldCounterB_Dual_F"), "000125");
+                testsupport::listOf(w, "cboSGWidth_All")->setListIndex(1);
             },
             kDualTacho },
         { "timer with a tachometer", 1,
             [](frmModeSetting_J8* w) {
-                w->cboCountModeA->setListIndex(2);
-                w->cboOutputModeA->setListIndex(5);
-                setDigits(w->lblTimerSettingA, "000042");
-                w->cboSampleAvgB_F->setListIndex(2);
-                w->cboDotAdjB_F->setListIndex(3);
-                w->cboMaxFreqB_F->setListIndex(1);
-                w->cboOutputModeB_F->setListIndex(1);
-                setDigits(w->lblMagnificationB_F, "012500");
-                setDigits(w->lblCounterSettingB_F, "000123");
-                setDigits(w->lblHoldCounterB_F, "000000");
+                testsupport::listOf(w, "cboCountModeA")->setListIndex(2);
+                testsupport::listOf(w, "cboOutputModeA")->setListIndex(5);
+                setDigits(testsupport::rowOf(w, "lblTimerSettingA"), "000042");
+                testsupport::listOf(w, "cboSampleAvgB_F")->setListIndex(2);
+                testsupport::listOf(w, "cboDotAdjB_F")->setListIndex(3);
+                testsupport::listOf(w, "cboMaxFreqB_F")->setListIndex(1);
+                testsupport::listOf(w, "cboOutputModeB_F")->setListIndex(1);
+                setDigits(testsupport::rowOf(w, "lblMagnificationB_F"), "012500");
+                setDigits(testsupport::rowOf(w, "lblCounterSettingB_F"), "000123");
+                setDigits(testsupport::rowOf(w, "lblHoldCounterB_F"), "000000");
             },
             kTimerTacho },
     };
@@ -183,24 +183,24 @@ TEST_F(SettingsBodyJ8, EveryOtherConfigurationGivesItsOwnBlockAndLoadsBackToIt)
 TEST_F(SettingsBodyJ8, AFailedCheckStopsTheWriterWithItsCode)
 {
     frmModeSetting_J8* w = openJ8(0);
-    setDigits(w->lblTimerSettingA, "000000");
+    setDigits(testsupport::rowOf(w, "lblTimerSettingA"), "000000");
     EXPECT_EQ(fSaveSetting_J8(), 6);
     EXPECT_EQ(nErrCode, 6);
     // Byte 21 is written, no block.
     EXPECT_EQ(testsupport::settingImageBytes().mid(10), QByteArray(246, '0'));
 
-    setDigits(w->lblTimerSettingA, "000001");
-    w->cboOutputModeB->setListIndex(12);
-    setDigits(w->lblHoldCounterB, "000000");
+    setDigits(testsupport::rowOf(w, "lblTimerSettingA"), "000001");
+    testsupport::listOf(w, "cboOutputModeB")->setListIndex(12);
+    setDigits(testsupport::rowOf(w, "lblHoldCounterB"), "000000");
     EXPECT_EQ(fSaveSetting_J8(), 7);
 
     w->mFuncModeSelect_Click(5);
-    setDigits(w->lblTimerSetting_T_Dual_0, "000500");
-    setDigits(w->lblTimerSetting_T_Dual_1, "000499");
+    setDigits(testsupport::rowOf(w, "lblTimerSetting_T_Dual_0"), "000500");
+    setDigits(testsupport::rowOf(w, "lblTimerSetting_T_Dual_1"), "000499");
     EXPECT_EQ(fSaveSetting_J8(), 13);
     // An empty caption cannot be written.
-    setDigits(w->lblTimerSetting_T_Dual_1, "000501");
-    w->lblHoldTime_T_Dual_1->setCaption(6, QString());
+    setDigits(testsupport::rowOf(w, "lblTimerSetting_T_Dual_1"), "000501");
+    testsupport::rowOf(w, "lblHoldTime_T_Dual_1")->setCaption(6, QString());
     EXPECT_EQ(fSaveSetting_J8(), 15);
 }
 
@@ -267,7 +267,7 @@ TEST_F(SettingsBodyJ8, TheLoaderRefusesWholeWhatItCannotTake)
 TEST_F(SettingsBodyJ8, ARefusedImageLeavesAnOpenWindowAsItWas)
 {
     frmModeSetting_J8* w = openJ8(5);
-    setDigits(w->lblTimerSetting_T_Dual_0, "000321");
+    setDigits(testsupport::rowOf(w, "lblTimerSetting_T_Dual_0"), "000321");
     frmMDI::bChange = true;
     const QByteArray before = saved();
     SettingsFamily* family = fFamilyForModelCode(266);
@@ -295,10 +295,11 @@ TEST_F(SettingsBodyJ8, OpenTakesAThirdSeriesFileIntoItsWindow)
     EXPECT_TRUE(bHasFileName);
     EXPECT_FALSE(frmMDI::bChange);
     EXPECT_EQ(nPowerSaving_J8, 1);
-    EXPECT_TRUE(w->lblPSCaution->isVisibleTo(w->Picture2));
+    EXPECT_TRUE(testsupport::labelOf(w, "lblPSCaution")->isVisibleTo(testsupport::widgetOf(w, "Picture2")));
     EXPECT_TRUE(mdi->button(12)->isVisible());
     EXPECT_TRUE(mdi->button(12)->isChecked());
-    EXPECT_EQ(w->cboOutputMode_C_Dual_1->list(w->cboOutputMode_C_Dual_1->listIndex()), QStringLiteral("1 : K-2"));
+    platform::ListBox* pairOutputs = testsupport::listOf(w, "cboOutputMode_C_Dual_1");
+    EXPECT_EQ(pairOutputs->list(pairOutputs->listIndex()), QStringLiteral("1 : K-2"));
     EXPECT_EQ(nOutputMode_C_Dual_1_J8, 10);
 }
 

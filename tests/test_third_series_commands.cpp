@@ -55,8 +55,8 @@ TEST_F(ThirdSeriesCommands, SaveRefusesValuesOutOfRangeAndSettingsWithoutAConfig
 {
     // The 2-stage timer whose Timer_1 comes before Timer_0.
     frmModeSetting_J8* w = openJ8(5);
-    setDigits(w->lblTimerSetting_T_Dual_0, "000500");
-    setDigits(w->lblTimerSetting_T_Dual_1, "000499");
+    setDigits(testsupport::rowOf(w, "lblTimerSetting_T_Dual_0"), "000500");
+    setDigits(testsupport::rowOf(w, "lblTimerSetting_T_Dual_1"), "000499");
     w->mSaveSetting_Click();
     EXPECT_EQ(ui->texts(),
         QStringList { QStringLiteral("The set value of Timer_1 must be more than  the set value of Timer_0.") });
@@ -80,7 +80,7 @@ TEST_F(ThirdSeriesCommands, SaveRefusesValuesOutOfRangeAndSettingsWithoutAConfig
 TEST_F(ThirdSeriesCommands, SaveAsWritesTheFileAndSaveThenWritesThereWithoutADialog)
 {
     frmModeSetting_J8* w = openJ8(6);
-    setDigits(w->lblCounterSettingA_Dual_F, "000300");
+    setDigits(testsupport::rowOf(w, "lblCounterSettingA_Dual_F"), "000300");
     ui->answerFile(sample(QStringLiteral("tacho.kvz")));
     w->mSaveAs_Click();
     EXPECT_EQ(ui->texts(), QStringList { QStringLiteral("File is save completed!") });
@@ -91,14 +91,14 @@ TEST_F(ThirdSeriesCommands, SaveAsWritesTheFileAndSaveThenWritesThereWithoutADia
     EXPECT_EQ(first.mid(222, 7), QByteArray("0000300"));
 
     ui->clear();
-    setDigits(w->lblCounterSettingA_Dual_F, "000301");
+    setDigits(testsupport::rowOf(w, "lblCounterSettingA_Dual_F"), "000301");
     w->mSaveSetting_Click();
     EXPECT_EQ(ui->fileRequests().size(), 0);
     EXPECT_EQ(readAll(sample(QStringLiteral("tacho.kvz"))).mid(222, 7), QByteArray("0000301"));
 
     // A cancelled Save As dialog: no message, nothing changed.
     ui->clear();
-    setDigits(w->lblCounterSettingA_Dual_F, "000302");
+    setDigits(testsupport::rowOf(w, "lblCounterSettingA_Dual_F"), "000302");
     ui->cancelFile();
     w->mSaveAs_Click();
     EXPECT_TRUE(ui->messages().isEmpty());
@@ -141,7 +141,7 @@ TEST_F(ThirdSeriesCommands, ClosingWithChangesAsksAndCancelKeepsTheWindowAndStop
 TEST_F(ThirdSeriesCommands, ThePromptsYesSavesWhatSaveWouldAndKeepsTheWindowWhenThatFails)
 {
     frmModeSetting_J8* w = openJ8(0);
-    setDigits(w->lblTimerSettingA, "000000"); // refused by its check
+    setDigits(testsupport::rowOf(w, "lblTimerSettingA"), "000000"); // refused by its check
     ui->answer(MsgResult::Yes);
     w->mClose_Click();
     testsupport::flushDeletes();
@@ -149,7 +149,7 @@ TEST_F(ThirdSeriesCommands, ThePromptsYesSavesWhatSaveWouldAndKeepsTheWindowWhen
     EXPECT_EQ(frmModeSetting_J8::instance(), w);
 
     ui->clear();
-    setDigits(w->lblTimerSettingA, "000100");
+    setDigits(testsupport::rowOf(w, "lblTimerSettingA"), "000100");
     ui->answer(MsgResult::Yes);
     ui->answerFile(sample(QStringLiteral("closing.kvz")));
     w->mClose_Click();
@@ -184,7 +184,7 @@ TEST_F(ThirdSeriesCommands, TransfersRefuseStationZeroAndGoToTheProgressWindowLo
             EXPECT_EQ(transfers, 0) << c.what << " " << station;
             EXPECT_EQ(ui->texts(), QStringList { QStringLiteral("Wrong Device ID !") }) << c.what << " " << station;
             EXPECT_EQ(StatusBar1().text(kPanelProgress), QStringLiteral("Wrong Device ID !")) << c.what;
-            EXPECT_TRUE(w->cboCountModeA->isEnabled()) << c.what;
+            EXPECT_TRUE(testsupport::listOf(w, "cboCountModeA")->isEnabled()) << c.what;
         }
         for (int station : { 1, 255 }) {
             transfers = 0;
@@ -250,13 +250,13 @@ TEST_F(ThirdSeriesCommands, UploadOfThirdSeriesSettingsLoadsThemAsUnsaved)
     frmModeSetting_J8* w = frmModeSetting_J8::instance();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->configuration(), 5);
-    EXPECT_EQ(w->lblTimerSetting_T_Dual_1->value(), QStringLiteral("000060"));
+    EXPECT_EQ(testsupport::rowOf(w, "lblTimerSetting_T_Dual_1")->value(), QStringLiteral("000060"));
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Unknown01.kvz"));
     EXPECT_TRUE(frmMDI::bChange);
     EXPECT_FALSE(bHasFileName);
     EXPECT_EQ(nMacTypeCode, 266);
     // The refresh followed: Timer_0's separator cell greyed again.
-    EXPECT_FALSE(w->lblTimerSetting_T_Dual_0->isElementEnabled(DigitLabelEditor::kSeparator));
+    EXPECT_FALSE(testsupport::rowOf(w, "lblTimerSetting_T_Dual_0")->isElementEnabled(DigitLabelEditor::kSeparator));
     w->unloadSilently();
     testsupport::flushDeletes();
 
@@ -283,13 +283,13 @@ TEST_F(ThirdSeriesCommands, ANewUsersRoundTripThroughAFileGivesTheSameValuesAndB
     EXPECT_EQ(StatusBar1().text(kPanelModel), QStringLiteral("QD - Pro630C  /  830C  /  930C"));
 
     // The two-set-value tachometer, edited with the mouse.
-    w->mFuncModeSelect[6]->trigger();
+    testsupport::configurationItemOf(w, 6)->trigger();
     EXPECT_TRUE(frmMDI::bChange);
-    w->cboOutputModeB_Dual_F->setListIndex(1);
-    DigitLabelEditor* set1 = w->lblCounterSettingA_Dual_F;
+    testsupport::listOf(w, "cboOutputModeB_Dual_F")->setListIndex(1);
+    DigitLabelEditor* set1 = testsupport::rowOf(w, "lblCounterSettingA_Dual_F");
     clickElement(set1, 5, Qt::LeftButton);  // 999999 -> 999990
     clickElement(set1, 0, Qt::RightButton); // -> 899990
-    clickElement(w->lblHoldCounterB_Dual_F, 3, Qt::LeftButton); // 0000.00 -> 0001.00
+    clickElement(testsupport::rowOf(w, "lblHoldCounterB_Dual_F"), 3, Qt::LeftButton); // 0000.00 -> 0001.00
     EXPECT_EQ(set1->value(), QStringLiteral("899990"));
     ui->answerFile(sample(QStringLiteral("edited.kvz")));
     w->mSaveAs_Click();
@@ -316,9 +316,9 @@ TEST_F(ThirdSeriesCommands, ANewUsersRoundTripThroughAFileGivesTheSameValuesAndB
     w = frmModeSetting_J8::instance();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->configuration(), 6);
-    EXPECT_EQ(w->lblCounterSettingA_Dual_F->value(), QStringLiteral("899990"));
-    EXPECT_EQ(w->cboOutputModeB_Dual_F->listIndex(), 1);
-    EXPECT_EQ(testsupport::onScreen(w->lblHoldCounterB_Dual_F), QStringLiteral("0001.00"));
+    EXPECT_EQ(testsupport::rowOf(w, "lblCounterSettingA_Dual_F")->value(), QStringLiteral("899990"));
+    EXPECT_EQ(testsupport::listOf(w, "cboOutputModeB_Dual_F")->listIndex(), 1);
+    EXPECT_EQ(testsupport::onScreen(testsupport::rowOf(w, "lblHoldCounterB_Dual_F")), QStringLiteral("0001.00"));
     EXPECT_EQ(w->windowTitle(), QStringLiteral("edited.kvz"));
     w->mSaveSetting_Click();
     EXPECT_EQ(readAll(sample(QStringLiteral("edited.kvz"))), saved);
@@ -334,7 +334,7 @@ TEST_F(ThirdSeriesCommands, DialogsHelpAndExitGoToTheMainWindow)
         static_cast<frmCommSetup&>(d).cmdCancel_Click();
         return d.result();
     });
-    w->mCommSetting->trigger();
+    testsupport::itemOf(w, "mCommSetting")->trigger();
     EXPECT_TRUE(commShown);
     EXPECT_EQ(StatusBar1().text(kPanelComm), QStringLiteral("COM1 , 9600 , N , 8 , 1"));
 
@@ -343,13 +343,13 @@ TEST_F(ThirdSeriesCommands, DialogsHelpAndExitGoToTheMainWindow)
         aboutShown = qobject_cast<frmAbout*>(&d) != nullptr;
         return int(QDialog::Accepted);
     });
-    w->mAbout->trigger();
+    testsupport::itemOf(w, "mAbout")->trigger();
     EXPECT_TRUE(aboutShown);
 
     // Help is offered in this window.
     const QString page = platform::joinPath(platform::programFolder(), QStringLiteral("Help_E.html"));
     testsupport::writeBytes(page, "<html></html>");
-    w->mQDHelp->trigger();
+    testsupport::itemOf(w, "mQDHelp")->trigger();
     EXPECT_EQ(platform::lastHelpRequest(), page);
     EXPECT_FALSE(frmMDI::bChange);
 
@@ -357,7 +357,7 @@ TEST_F(ThirdSeriesCommands, DialogsHelpAndExitGoToTheMainWindow)
     w->mPowerSaving_Click();
     ui->answer(MsgResult::Yes);
     ui->answer(MsgResult::Cancel);
-    w->mExit->trigger();
+    testsupport::itemOf(w, "mExit")->trigger();
     testsupport::flushDeletes();
     EXPECT_EQ(ui->texts(), (QStringList { platform::LoadResString(246), platform::LoadResString(251) }));
     EXPECT_EQ(frmModeSetting_J8::instance(), w);

@@ -327,7 +327,7 @@ TEST_F(DownloadJ8, ACheckThatFailsOrAnotherTypeWritesNothing)
 {
     varnsim::Simulator& s = instrumentJ8();
     frmModeSetting_J8* w = openJ8(0);
-    setDigitsOf(w->lblMagnificationB, "000000"); // prescale 0
+    setDigitsOf(testsupport::rowOf(w, "lblMagnificationB"), "000000"); // prescale 0
     run(&frmModeSetting_J8::mDownload_Click, w);
     EXPECT_EQ(ui->texts(), QStringList { QStringLiteral("Wrong prescale value !") });
     EXPECT_EQ(s.requestCount(), 0u);
@@ -340,7 +340,7 @@ TEST_F(DownloadJ8, ACheckThatFailsOrAnotherTypeWritesNothing)
     EXPECT_TRUE(writes().empty());
     EXPECT_FALSE(fPortOpen());
     EXPECT_EQ(StatusBar1().text(kPanelProgress), QStringLiteral("Failed to download the settings!"));
-    EXPECT_TRUE(w->mDownload->isEnabled());
+    EXPECT_TRUE(testsupport::itemOf(w, "mDownload")->isEnabled());
 }
 
 // The window afterwards: the refresh greys again what the configuration
@@ -350,16 +350,16 @@ TEST_F(DownloadJ8, TheRefreshAfterADownloadGreysAgainWhatTheConfigurationGreys)
     instrumentJ8();
     frmModeSetting_J8* w = openJ8(0);
     run(&frmModeSetting_J8::mDownload_Click, w);
-    EXPECT_FALSE(w->lblMagnificationB->isElementEnabled(0));
-    EXPECT_FALSE(w->lblMagnificationB_F->isElementEnabled(0));
+    EXPECT_FALSE(testsupport::rowOf(w, "lblMagnificationB")->isElementEnabled(0));
+    EXPECT_FALSE(testsupport::rowOf(w, "lblMagnificationB_F")->isElementEnabled(0));
     EXPECT_FALSE(frmMDI::bChange);
     closeJ8();
 
     w = openJ8(3);
     run(&frmModeSetting_J8::mDownload_Click, w);
     EXPECT_EQ(ui->texts(), QStringList { QStringLiteral("The settings are written completely!") });
-    EXPECT_FALSE(w->lblCounterSetting_C_Dual_0->isElementEnabled(DigitLabelEditor::kSeparator));
-    EXPECT_FALSE(w->lblCounterSetting_C_Dual_1->isElementEnabled(DigitLabelEditor::kSeparator));
+    EXPECT_FALSE(testsupport::rowOf(w, "lblCounterSetting_C_Dual_0")->isElementEnabled(DigitLabelEditor::kSeparator));
+    EXPECT_FALSE(testsupport::rowOf(w, "lblCounterSetting_C_Dual_1")->isElementEnabled(DigitLabelEditor::kSeparator));
     EXPECT_FALSE(frmMDI::bChange);
 }
 
@@ -370,35 +370,35 @@ TEST_F(DownloadJ8, ARoundTripOfEveryConfigurationComesBackAsTheFileAndComparesTh
 {
     const std::function<void(frmModeSetting_J8*)> edits[] = {
         [](frmModeSetting_J8* w) {
-            w->cboCountModeA->setListIndex(2);
-            w->cboCountDirectionA->setListIndex(1);
-            setDigitsOf(w->lblTimerSettingA, "000321");
-            w->cboCountInputModeB->setListIndex(4);
-            w->cboDotAdjB->setListIndex(2);
-            setDigitsOf(w->lblCounterSettingB, "123456");
-            setDigitsOf(w->lblMagnificationB, "012500");
-            w->cboOutputModeB->setListIndex(10);
+            testsupport::listOf(w, "cboCountModeA")->setListIndex(2);
+            testsupport::listOf(w, "cboCountDirectionA")->setListIndex(1);
+            setDigitsOf(testsupport::rowOf(w, "lblTimerSettingA"), "000321");
+            testsupport::listOf(w, "cboCountInputModeB")->setListIndex(4);
+            testsupport::listOf(w, "cboDotAdjB")->setListIndex(2);
+            setDigitsOf(testsupport::rowOf(w, "lblCounterSettingB"), "123456");
+            setDigitsOf(testsupport::rowOf(w, "lblMagnificationB"), "012500");
+            testsupport::listOf(w, "cboOutputModeB")->setListIndex(10);
         },
         [](frmModeSetting_J8* w) {
-            w->cboDotAdjB_F->setListIndex(1);
-            w->cboSampleAvgB_F->setListIndex(3);
-            setDigitsOf(w->lblCounterSettingB_F, "054321");
-            setDigitsOf(w->lblHoldCounterB_F, "000150");
+            testsupport::listOf(w, "cboDotAdjB_F")->setListIndex(1);
+            testsupport::listOf(w, "cboSampleAvgB_F")->setListIndex(3);
+            setDigitsOf(testsupport::rowOf(w, "lblCounterSettingB_F"), "054321");
+            setDigitsOf(testsupport::rowOf(w, "lblHoldCounterB_F"), "000150");
         },
-        [](frmModeSetting_J8* w) { setDigitsOf(w->lblCounterSetting_C_Dual_0, "000777"); },
+        [](frmModeSetting_J8* w) { setDigitsOf(testsupport::rowOf(w, "lblCounterSetting_C_Dual_0"), "000777"); },
         [](frmModeSetting_J8* w) {
-            w->cboOutputMode_C_Dual_1->setListIndex(2);
-            w->cboCountInputMode_C_Dual_1->setListIndex(5);
+            testsupport::listOf(w, "cboOutputMode_C_Dual_1")->setListIndex(2);
+            testsupport::listOf(w, "cboCountInputMode_C_Dual_1")->setListIndex(5);
         },
-        [](frmModeSetting_J8* w) { setDigitsOf(w->lblCounterSetting_C_Dual_1, "000042"); },
+        [](frmModeSetting_J8* w) { setDigitsOf(testsupport::rowOf(w, "lblCounterSetting_C_Dual_1"), "000042"); },
         [](frmModeSetting_J8* w) {
-            w->cboOutputMode_T_Dual_0->setListIndex(1);
-            setDigitsOf(w->lblTimerSetting_T_Dual_0, "000500");
-            setDigitsOf(w->lblTimerSetting_T_Dual_1, "000900");
+            testsupport::listOf(w, "cboOutputMode_T_Dual_0")->setListIndex(1);
+            setDigitsOf(testsupport::rowOf(w, "lblTimerSetting_T_Dual_0"), "000500");
+            setDigitsOf(testsupport::rowOf(w, "lblTimerSetting_T_Dual_1"), "000900");
         },
         [](frmModeSetting_J8* w) {
-            w->cboMaxFreqB_Dual_F->setListIndex(2);
-            setDigitsOf(w->lblCounterSettingB_Dual_F, "000300");
+            testsupport::listOf(w, "cboMaxFreqB_Dual_F")->setListIndex(2);
+            setDigitsOf(testsupport::rowOf(w, "lblCounterSettingB_Dual_F"), "000300");
             w->mPowerSaving_Click();
         },
     };
@@ -493,7 +493,7 @@ TEST_F(DownloadJ8, AFailedReadFailsTheCompareAndAnotherTypeIsRefused)
     EXPECT_EQ(ui->texts(), (QStringList { QStringLiteral("Time out !"), QStringLiteral("Failed to compare!") }));
     EXPECT_EQ(StatusBar1().text(kPanelProgress), QStringLiteral("Failed to compare the settings!"));
     EXPECT_FALSE(fPortOpen());
-    EXPECT_TRUE(w->mCompare->isEnabled());
+    EXPECT_TRUE(testsupport::itemOf(w, "mCompare")->isEnabled());
     closeJ8();
 
     instrument(varnsim::Family::J2);
@@ -521,10 +521,10 @@ TEST_F(DownloadJ8, TheMainWindowsUploadOpensTheThirdSeriesWindow)
     EXPECT_EQ(w->configuration(), 0);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Unknown01.kvz"));
     EXPECT_EQ(StatusBar1().text(kPanelModel), QStringLiteral("QD - Pro630C  /  830C  /  930C"));
-    EXPECT_EQ(w->cboCountModeA->listIndex(), 1);
-    EXPECT_EQ(w->cboCountDirectionA->listIndex(), 1);
-    EXPECT_EQ(w->lblTimerSettingA->value(), QStringLiteral("654321"));
+    EXPECT_EQ(testsupport::listOf(w, "cboCountModeA")->listIndex(), 1);
+    EXPECT_EQ(testsupport::listOf(w, "cboCountDirectionA")->listIndex(), 1);
+    EXPECT_EQ(testsupport::rowOf(w, "lblTimerSettingA")->value(), QStringLiteral("654321"));
     EXPECT_EQ(nKeyProtect, 1);
     EXPECT_TRUE(frmMDI::bChange);
-    EXPECT_FALSE(w->lblMagnificationB->isElementEnabled(0)); // refreshed
+    EXPECT_FALSE(testsupport::rowOf(w, "lblMagnificationB")->isElementEnabled(0)); // refreshed
 }

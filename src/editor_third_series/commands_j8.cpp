@@ -102,7 +102,7 @@ void frmModeSetting_J8::mKP_Click()
 void frmModeSetting_J8::fSetKeyProtect_J8(bool on)
 {
     nKeyProtect = on ? 1 : 0;
-    mKP->setChecked(on);
+    m_menus.mKP->setChecked(on);
     fShowKeyProtectButton(on);
 }
 
@@ -115,7 +115,7 @@ void frmModeSetting_J8::mPowerSaving_Click()
 void frmModeSetting_J8::fSetPowerSaving_J8(bool on)
 {
     nPowerSaving_J8 = on ? 1 : 0;
-    mPowerSaving->setChecked(on);
+    m_menus.mPowerSaving->setChecked(on);
     fShowPowerSavingButton(on);
     lblPSCaution->setVisible(on);
 }

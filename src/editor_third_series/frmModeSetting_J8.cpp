@@ -25,24 +25,8 @@ using platform::twips;
 // Design sizes, in twips.
 constexpr int kFormWidth = 11835;
 constexpr int kFormHeight = 6900;
-constexpr int kPanelLeftA = 120;
-constexpr int kPanelLeftB = 2620;
-constexpr int kPanelTop = 900;
-constexpr int kPanelWidth = 2385;
-constexpr int kPanelHeight = 4575;
-// A panel's rows: a caption with its control 210 twips below it, rows 620
-// twips apart.
-constexpr int kRowFirstTop = 150;
-constexpr int kRowPitch = 620;
-constexpr int kControlOffset = 210;
-constexpr int kRowLeft = 150;
-constexpr int kControlWidth = 2055;
-constexpr int kCaptionHeight = 210;
-constexpr int kListHeight = 315;
-
 const QColor kLightGrey(192, 192, 192);
 const QColor kGrey(224, 224, 224);
-const QColor kDarkGrey(64, 64, 64);
 
 QString en(int id) { return platform::LoadResString(id, platform::Language::English); }
 
@@ -71,91 +55,7 @@ QWidget* area(QWidget* parent, const char* name, int left, int top, int width, i
     return w;
 }
 
-QLabel* caption(QWidget* parent, const char* name, int id, int left, int top)
-{
-    auto* l = new QLabel(en(id), parent);
-    l->setObjectName(QString::fromLatin1(name));
-    l->setFont(arial(8.25));
-    QPalette pal = l->palette();
-    for (auto group : { QPalette::Active, QPalette::Inactive })
-        pal.setColor(group, QPalette::WindowText, Qt::white);
-    pal.setColor(QPalette::Disabled, QPalette::WindowText, QColor(150, 150, 150));
-    l->setPalette(pal);
-    fSetTwipsGeometry(l, left, top, kControlWidth, kCaptionHeight);
-    return l;
-}
-
-platform::ListBox* list(QWidget* parent, const char* name, const QStringList& entries, int left, int top)
-{
-    auto* l = new platform::ListBox(parent);
-    l->setObjectName(QString::fromLatin1(name));
-    l->setEditable(false);
-    l->setFont(arial(8.25));
-    l->fill(entries);
-    fSetTwipsGeometry(l, left, top, kControlWidth, kListHeight);
-    return l;
-}
-
-DigitLabelEditor* digits(QWidget* parent, const char* name, int left, int top)
-{
-    auto* d = new DigitLabelEditor(parent);
-    d->setObjectName(QString::fromLatin1(name));
-    d->move(twips(left), twips(top));
-    return d;
-}
-
-int rowTop(int row) { return kRowFirstTop + row * kRowPitch; }
-
-QStringList fixed(std::initializer_list<const char*> entries)
-{
-    QStringList out;
-    for (const char* e : entries)
-        out << QString::fromLatin1(e);
-    return out;
-}
-
-QStringList fromTable(std::initializer_list<int> ids)
-{
-    QStringList out;
-    for (int id : ids)
-        out << en(id);
-    return out;
-}
-
-QStringList range(int first, int last)
-{
-    QStringList out;
-    for (int id = first; id <= last; ++id)
-        out << en(id);
-    return out;
-}
-
-// The fixed lists, the same in every language.
-const QStringList kSignalWidths = fixed({ "1 ms", "20 ms" });
-const QStringList kInputTypes = fixed({ "NPN", "PNP" });
-const QStringList kTimeRanges
-    = fixed({ "0.01 ~ 9999.99 Sec", "1 ~ 999999  Sec", "1 ~ 999999  Min", "1 ~ 999999  Hour" });
-const QStringList kDecimalPoints
-    = fixed({ "0 : - - - - - -", "1 : - - - - -.-", "2 : - - - -.- -", "3 : - - -.- - -" });
-const QStringList kSpeeds = fixed({ "30 Hz", "100 Hz", "1K Hz", "5K Hz" });
-const QStringList kAveraging = fixed({ "OFF", "2 ", "4 ", "8 " });
-
 } // namespace
-
-const QStringList& fCounterOutputs_J8()
-{
-    static const QStringList l = fixed({ "0 : N-1", "1 : F-1", "2 : C-1", "3 : R-1", "4 : K-1", "5 : P-1", "6 : N-2",
-        "7 : F-2", "8 : C-2", "9 : R-2", "10 : K-2", "11 : P-2", "12 : Q-1", "13 : Q-2" });
-    return l;
-}
-
-const QStringList& fBatchOutputs_J8()
-{
-    static const QStringList l = fixed({ "0 : K-1", "1 : K-2", "2 : Q-1", "3 : Q-2" });
-    return l;
-}
-
-const QStringList& fSpeeds_J8() { return kSpeeds; }
 
 frmModeSetting_J8::frmModeSetting_J8(QWidget* parent)
     : SettingsForm(parent)
@@ -168,7 +68,6 @@ frmModeSetting_J8::frmModeSetting_J8(QWidget* parent)
 
     buildMenus();
     buildSettingsBlock();
-    buildPanels();
     buildPictureArea();
     wireHandlers();
     keepRowsCurrent();
@@ -224,95 +123,84 @@ frmModeSetting_J8* frmModeSetting_J8::showWindow()
 
 DigitLabelEditor* frmModeSetting_J8::row(RowJ8 r) const
 {
-    using Member = DigitLabelEditor* frmModeSetting_J8::*;
-    // In the order of RowJ8.
-    static constexpr Member kRows[kRowCountJ8] = {
-        &frmModeSetting_J8::lblTimerSettingA,
-        &frmModeSetting_J8::lblHoldTimeA,
-        &frmModeSetting_J8::lblMagnificationB,
-        &frmModeSetting_J8::lblHoldCounterB,
-        &frmModeSetting_J8::lblCounterSettingB,
-        &frmModeSetting_J8::lblMagnificationB_F,
-        &frmModeSetting_J8::lblHoldCounterB_F,
-        &frmModeSetting_J8::lblCounterSettingB_F,
-        &frmModeSetting_J8::lblCounterSetting_C_Dual_0,
-        &frmModeSetting_J8::lblHoldCounter_C_Dual_0,
-        &frmModeSetting_J8::lblCounterSetting_C_Dual_1,
-        &frmModeSetting_J8::lblHoldCounter_C_Dual_1,
-        &frmModeSetting_J8::lblTimerSetting_T_Dual_0,
-        &frmModeSetting_J8::lblHoldTime_T_Dual_0,
-        &frmModeSetting_J8::lblTimerSetting_T_Dual_1,
-        &frmModeSetting_J8::lblHoldTime_T_Dual_1,
-        &frmModeSetting_J8::lblCounterSettingA_Dual_F,
-        &frmModeSetting_J8::lblCounterSettingB_Dual_F,
-        &frmModeSetting_J8::lblHoldCounterB_Dual_F,
-    };
-    const int i = fRowIndex(r);
-    return (i >= 0 && i < kRowCountJ8) ? this->*kRows[i] : nullptr;
+    return findChild<DigitLabelEditor*>(fRowName(r));
 }
 
 void frmModeSetting_J8::buildMenus()
 {
-    auto item = [](QMenu* menu, int id, QKeySequence key = {}) {
+    // Every menu and item carries its name as its object name.
+    MenusJ8& m = m_menus;
+    auto item = [](QMenu* menu, const QString& name, int id, QKeySequence key = {}) {
         QAction* a = menu->addAction(en(id));
+        a->setObjectName(name);
         if (!key.isEmpty())
             a->setShortcut(key);
         return a;
     };
-    mFile = addMenu(en(127));
-    mNew = item(mFile, 133, QKeySequence(Qt::CTRL | Qt::Key_N));
-    mOpenSetting = item(mFile, 134, QKeySequence(Qt::CTRL | Qt::Key_O));
-    mClose = item(mFile, 135);
-    mFile->addSeparator();
-    mSaveSetting = item(mFile, 136, QKeySequence(Qt::CTRL | Qt::Key_S));
-    mSaveAs = item(mFile, 137, QKeySequence(Qt::CTRL | Qt::Key_A));
-    mFile->addSeparator();
-    mExit = item(mFile, 138);
+    m.mFile = addMenu(en(127));
+    m.mFile->setObjectName(QStringLiteral("mFile"));
+    m.mNew = item(m.mFile, QStringLiteral("mNew"), 133, QKeySequence(Qt::CTRL | Qt::Key_N));
+    m.mOpenSetting = item(m.mFile, QStringLiteral("mOpenSetting"), 134, QKeySequence(Qt::CTRL | Qt::Key_O));
+    m.mClose = item(m.mFile, QStringLiteral("mClose"), 135);
+    m.mFile->addSeparator();
+    m.mSaveSetting = item(m.mFile, QStringLiteral("mSaveSetting"), 136, QKeySequence(Qt::CTRL | Qt::Key_S));
+    m.mSaveAs = item(m.mFile, QStringLiteral("mSaveAs"), 137, QKeySequence(Qt::CTRL | Qt::Key_A));
+    m.mFile->addSeparator();
+    m.mExit = item(m.mFile, QStringLiteral("mExit"), 138);
 
-    mMode = addMenu(en(128));
+    m.mMode = addMenu(en(128));
+    m.mMode->setObjectName(QStringLiteral("mMode"));
     for (int i = 0; i < 7; ++i) {
-        mFuncModeSelect[i] = item(mMode, 139 + i);
-        mFuncModeSelect[i]->setCheckable(true);
+        m.mFuncModeSelect[i] = item(m.mMode, QStringLiteral("mFuncModeSelect_%1").arg(i), 139 + i);
+        m.mFuncModeSelect[i]->setCheckable(true);
     }
     // The design ticks the first item; no configuration is applied yet.
-    mFuncModeSelect[0]->setChecked(true);
-    mPLC = mMode->addAction(QStringLiteral("PLC"));
-    mPLC->setCheckable(true);
-    mPLC->setVisible(false);
-    mPLC->setEnabled(false);
+    m.mFuncModeSelect[0]->setChecked(true);
+    m.mPLC = m.mMode->addAction(QStringLiteral("PLC"));
+    m.mPLC->setObjectName(QStringLiteral("mPLC"));
+    m.mPLC->setCheckable(true);
+    m.mPLC->setVisible(false);
+    m.mPLC->setEnabled(false);
 
-    mTool = addMenu(en(129));
-    mUpload = item(mTool, 146, QKeySequence(Qt::Key_F11));
-    mTool->addSeparator();
-    mDownloadMenu = mTool->addMenu(en(147));
-    mDownload = item(mDownloadMenu, 296, QKeySequence(Qt::Key_F9));
-    mDownloadMenu->addSeparator();
-    mDownload_A = item(mDownloadMenu, 297, QKeySequence(Qt::Key_F6));
-    mDownload_B = item(mDownloadMenu, 298, QKeySequence(Qt::Key_F7));
-    mTool->addSeparator();
-    mCompare = item(mTool, 148, QKeySequence(Qt::Key_F8));
-    mToolHiddenSeparator = mTool->addSeparator();
-    mToolHiddenSeparator->setVisible(false);
-    mDefaultValue = mTool->addAction(QString());
-    mDefaultValue->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
-    mDefaultValue->setVisible(false);
-    mDefaultValue->setEnabled(false);
+    m.mTool = addMenu(en(129));
+    m.mTool->setObjectName(QStringLiteral("mTool"));
+    m.mUpload = item(m.mTool, QStringLiteral("mUpload"), 146, QKeySequence(Qt::Key_F11));
+    m.mTool->addSeparator();
+    m.mDownloadMenu = m.mTool->addMenu(en(147));
+    m.mDownloadMenu->setObjectName(QStringLiteral("mDownloadMenu"));
+    m.mDownload = item(m.mDownloadMenu, QStringLiteral("mDownload"), 296, QKeySequence(Qt::Key_F9));
+    m.mDownloadMenu->addSeparator();
+    m.mDownload_A = item(m.mDownloadMenu, QStringLiteral("mDownload_A"), 297, QKeySequence(Qt::Key_F6));
+    m.mDownload_B = item(m.mDownloadMenu, QStringLiteral("mDownload_B"), 298, QKeySequence(Qt::Key_F7));
+    m.mTool->addSeparator();
+    m.mCompare = item(m.mTool, QStringLiteral("mCompare"), 148, QKeySequence(Qt::Key_F8));
+    m.mToolHiddenSeparator = m.mTool->addSeparator();
+    m.mToolHiddenSeparator->setObjectName(QStringLiteral("mToolHiddenSeparator"));
+    m.mToolHiddenSeparator->setVisible(false);
+    m.mDefaultValue = m.mTool->addAction(QString());
+    m.mDefaultValue->setObjectName(QStringLiteral("mDefaultValue"));
+    m.mDefaultValue->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+    m.mDefaultValue->setVisible(false);
+    m.mDefaultValue->setEnabled(false);
 
-    mMonitor = addMenu(en(130));
-    mMonitoring = item(mMonitor, 149, QKeySequence(Qt::CTRL | Qt::Key_M));
+    m.mMonitor = addMenu(en(130));
+    m.mMonitor->setObjectName(QStringLiteral("mMonitor"));
+    m.mMonitoring = item(m.mMonitor, QStringLiteral("mMonitoring"), 149, QKeySequence(Qt::CTRL | Qt::Key_M));
 
-    mSetting = addMenu(en(131));
-    mCommSetting = item(mSetting, 103, QKeySequence(Qt::CTRL | Qt::Key_U));
-    mSetting->addSeparator();
-    mKP = item(mSetting, 151, QKeySequence(Qt::CTRL | Qt::Key_K));
-    mKP->setCheckable(true);
-    mSetting->addSeparator();
-    mPowerSaving = item(mSetting, 152, QKeySequence(Qt::CTRL | Qt::Key_H));
-    mPowerSaving->setCheckable(true);
+    m.mSetting = addMenu(en(131));
+    m.mSetting->setObjectName(QStringLiteral("mSetting"));
+    m.mCommSetting = item(m.mSetting, QStringLiteral("mCommSetting"), 103, QKeySequence(Qt::CTRL | Qt::Key_U));
+    m.mSetting->addSeparator();
+    m.mKP = item(m.mSetting, QStringLiteral("mKP"), 151, QKeySequence(Qt::CTRL | Qt::Key_K));
+    m.mKP->setCheckable(true);
+    m.mSetting->addSeparator();
+    m.mPowerSaving = item(m.mSetting, QStringLiteral("mPowerSaving"), 152, QKeySequence(Qt::CTRL | Qt::Key_H));
+    m.mPowerSaving->setCheckable(true);
 
-    mHelp = addMenu(en(132));
-    mQDHelp = item(mHelp, 153, QKeySequence(Qt::Key_F1));
-    mAbout = item(mHelp, 101);
+    m.mHelp = addMenu(en(132));
+    m.mHelp->setObjectName(QStringLiteral("mHelp"));
+    m.mQDHelp = item(m.mHelp, QStringLiteral("mQDHelp"), 153, QKeySequence(Qt::Key_F1));
+    m.mAbout = item(m.mHelp, QStringLiteral("mAbout"), 101);
 }
 
 void frmModeSetting_J8::buildSettingsBlock()
@@ -336,7 +224,7 @@ void frmModeSetting_J8::buildSettingsBlock()
     for (const auto& t : titles) {
         auto* frame = new QGroupBox(QString::fromLatin1(t.frameCaption), Picture4);
         frame->setObjectName(QString::fromLatin1(t.frameName));
-        fSetTwipsGeometry(frame, t.left, 120, kPanelWidth, 735);
+        fSetTwipsGeometry(frame, t.left, 120, 2385, 735);
         frame->setFont(arial(9));
         // The caption sits on the frame's top line, on the frame's colour.
         frame->setStyleSheet(QStringLiteral("QGroupBox#%1 { background-color: rgb(64, 64, 64); border: 1px solid "
@@ -355,147 +243,21 @@ void frmModeSetting_J8::buildSettingsBlock()
     }
 
     // The panels of one column lie on top of each other.
-    const struct {
-        QWidget** panel;
-        const char* name;
-        int left;
-    } panels[] = {
-        { &picST_A, "picST_A", kPanelLeftA },
-        { &picDC_A, "picDC_A", kPanelLeftA },
-        { &picDT_A, "picDT_A", kPanelLeftA },
-        { &picDF_A, "picDF_A", kPanelLeftA },
-        { &picSC_B, "picSC_B", kPanelLeftB },
-        { &picSF_B, "picSF_B", kPanelLeftB },
-        { &picDC_B, "picDC_B", kPanelLeftB },
-        { &picDT_B, "picDT_B", kPanelLeftB },
-        { &picDF_B, "picDF_B", kPanelLeftB },
-    };
-    for (const auto& p : panels)
-        *p.panel = area(Picture4, p.name, p.left, kPanelTop, kPanelWidth, kPanelHeight, kDarkGrey);
-
-    Picture3 = area(Picture4, "Picture3", 120, 5550, 4905, 975, kDarkGrey);
-    // A white box round the strip, open where its caption stands.
-    auto* box = new QFrame(Picture3);
-    box->setObjectName(QStringLiteral("Shape_Common"));
-    box->setGeometry(4, 7, Picture3->width() - 8, Picture3->height() - 11);
-    box->setStyleSheet(QStringLiteral("QFrame#Shape_Common { border: 1px solid white; background: transparent; }"));
-    Label1 = new QLabel(QStringLiteral("Common"), Picture3);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setFont(arial(9));
-    Label1->setAutoFillBackground(true);
-    QPalette pal = Label1->palette();
-    pal.setColor(QPalette::Window, kDarkGrey);
-    pal.setColor(QPalette::WindowText, QColor(255, 255, 192));
-    Label1->setPalette(pal);
-    Label1->adjustSize();
-    Label1->move(12, 0);
-
-    lblInputWidth_J24 = caption(Picture3, "lblInputWidth_J24", 185, 300, 270);
-    cboSGWidth_All = list(Picture3, "cboSGWidth_All", kSignalWidths, 300, 480);
-    lblInputMethod_J24 = caption(Picture3, "lblInputMethod_J24", 186, 2610, 270);
-    cboInputMethod_All = list(Picture3, "cboInputMethod_All", kInputTypes, 2610, 480);
+    picST_A = new TimerPaneJ8(*this, Picture4);
+    picDC_A = new CounterPairAPaneJ8(*this, Picture4);
+    picDT_A = new DualTimerAPaneJ8(*this, Picture4);
+    picDF_A = new DualTachoAPaneJ8(*this, Picture4);
+    picSC_B = new CounterPaneJ8(*this, Picture4);
+    picSF_B = new TachoPaneJ8(*this, Picture4);
+    picDC_B = new CounterPairBPaneJ8(*this, Picture4);
+    picDT_B = new DualTimerBPaneJ8(*this, Picture4);
+    picDF_B = new DualTachoBPaneJ8(*this, Picture4);
+    Picture3 = new CommonStripPaneJ8(*this, Picture4);
 }
 
-void frmModeSetting_J8::buildPanels()
+std::array<PaneJ8*, 10> frmModeSetting_J8::panes() const
 {
-    // One row of a panel: a caption and either a list or a digit row.
-    struct Row {
-        QWidget* panel;
-        int index;
-        int captionId;
-        QLabel** label;
-        const char* labelName;
-        platform::ListBox** list;
-        DigitLabelEditor** digits;
-        const char* controlName;
-        QStringList entries;
-    };
-    const QStringList directions = fromTable({ 161, 162 });
-    const QStringList timerOutputs = range(163, 170);
-    const QStringList inputModes = range(177, 184);
-    const QStringList holdOrShot = fromTable({ 300, 301 });
-    const QStringList onOff = fromTable({ 337, 338 });
-
-    const Row rows[] = {
-        // Timer.
-        { picST_A, 0, 156, &lblTimeRange_ST_A, "lblTimeRange_ST_A", &cboCountModeA, nullptr, "cboCountModeA", kTimeRanges },
-        { picST_A, 1, 157, &lblCountDir_ST_A, "lblCountDir_ST_A", &cboCountDirectionA, nullptr, "cboCountDirectionA", directions },
-        { picST_A, 2, 158, &lblOutputMode_ST_A, "lblOutputMode_ST_A", &cboOutputModeA, nullptr, "cboOutputModeA", timerOutputs },
-        { picST_A, 3, 159, &lblSetValue_ST_A, "lblSetValue_ST_A", nullptr, &lblTimerSettingA, "lblTimerSettingA", {} },
-        { picST_A, 4, 160, &lblOutputTime2_ST_A, "lblOutputTime2_ST_A", nullptr, &lblHoldTimeA, "lblHoldTimeA", {} },
-        // 1-stage counter.
-        { picSC_B, 0, 172, &lblInputMode_SC_B, "lblInputMode_SC_B", &cboCountInputModeB, nullptr, "cboCountInputModeB", inputModes },
-        { picSC_B, 1, 173, &lblDotAdj_SC_B, "lblDotAdj_SC_B", &cboDotAdjB, nullptr, "cboDotAdjB", kDecimalPoints },
-        { picSC_B, 2, 174, &lblCountSpeed_SC_B, "lblCountSpeed_SC_B", &cboMaxFreqB, nullptr, "cboMaxFreqB", kSpeeds },
-        { picSC_B, 3, 158, &lblOutputMode_SC_B, "lblOutputMode_SC_B", &cboOutputModeB, nullptr, "cboOutputModeB", fCounterOutputs_J8() },
-        { picSC_B, 4, 176, &lblPrescale_SC_B, "lblPrescale_SC_B", nullptr, &lblMagnificationB, "lblMagnificationB", {} },
-        { picSC_B, 5, 160, &lblOutputTime_SC_B, "lblOutputTime_SC_B", nullptr, &lblHoldCounterB, "lblHoldCounterB", {} },
-        { picSC_B, 6, 159, &lblSetValue_SC_B, "lblSetValue_SC_B", nullptr, &lblCounterSettingB, "lblCounterSettingB", {} },
-        // Tachometer.
-        { picSF_B, 0, 188, &lblAvg_SF_B, "lblAvg_SF_B", &cboSampleAvgB_F, nullptr, "cboSampleAvgB_F", kAveraging },
-        { picSF_B, 1, 173, &lblDotAdj_SF_B, "lblDotAdj_SF_B", &cboDotAdjB_F, nullptr, "cboDotAdjB_F", kDecimalPoints },
-        { picSF_B, 2, 158, &lblOutputMode_SF_B, "lblOutputMode_SF_B", &cboOutputModeB_F, nullptr, "cboOutputModeB_F", onOff },
-        { picSF_B, 3, 174, &lblCountSpeed_SF_B, "lblCountSpeed_SF_B", &cboMaxFreqB_F, nullptr, "cboMaxFreqB_F", kSpeeds },
-        { picSF_B, 4, 176, &lblMagnification2_SF_B, "lblMagnification2_SF_B", nullptr, &lblMagnificationB_F, "lblMagnificationB_F", {} },
-        { picSF_B, 5, 192, &lblStartupTime_B_F, "lblStartupTime_B_F", nullptr, &lblHoldCounterB_F, "lblHoldCounterB_F", {} },
-        { picSF_B, 6, 159, &lblSetValue_B_F, "lblSetValue_B_F", nullptr, &lblCounterSettingB_F, "lblCounterSettingB_F", {} },
-        // Counter A of the counter pair; its last two rows belong to two
-        // 1-stage counters only.
-        { picDC_A, 0, 158, &lblOutputMode_DC_A, "lblOutputMode_DC_A", &cboOutputMode_C_Dual_0, nullptr, "cboOutputMode_C_Dual_0", holdOrShot },
-        { picDC_A, 1, 159, &lblSetValue_DC_A, "lblSetValue_DC_A", nullptr, &lblCounterSetting_C_Dual_0, "lblCounterSetting_C_Dual_0", {} },
-        { picDC_A, 2, 160, &lblOutputTime_DC_A, "lblOutputTime_DC_A", nullptr, &lblHoldCounter_C_Dual_0, "lblHoldCounter_C_Dual_0", {} },
-        { picDC_A, 3, 172, &lblCountInputMode_C_Dual_0, "lblCountInputMode_C_Dual_0", &cboCountInputMode_C_Dual_0, nullptr, "cboCountInputMode_C_Dual_0", fromTable({ 178 }) },
-        { picDC_A, 4, 174, &lblMaxFreq_C_Dual_0, "lblMaxFreq_C_Dual_0", &cboMaxFreq_C_Dual_0, nullptr, "cboMaxFreq_C_Dual_0", fixed({ "30 Hz" }) },
-        // Counter B of the counter pair.
-        { picDC_B, 0, 172, &lblInputMode_DC_B, "lblInputMode_DC_B", &cboCountInputMode_C_Dual_1, nullptr, "cboCountInputMode_C_Dual_1", inputModes },
-        { picDC_B, 1, 174, &lblCountSpeed_DC_B, "lblCountSpeed_DC_B", &cboMaxFreq_C_Dual_1, nullptr, "cboMaxFreq_C_Dual_1", kSpeeds },
-        { picDC_B, 2, 158, &lblOutputMode_DC_B, "lblOutputMode_DC_B", &cboOutputMode_C_Dual_1, nullptr, "cboOutputMode_C_Dual_1", fCounterOutputs_J8() },
-        { picDC_B, 3, 159, &lblSetValue_DC_B, "lblSetValue_DC_B", nullptr, &lblCounterSetting_C_Dual_1, "lblCounterSetting_C_Dual_1", {} },
-        { picDC_B, 4, 160, &lblOutputTime_DC_B, "lblOutputTime_DC_B", nullptr, &lblHoldCounter_C_Dual_1, "lblHoldCounter_C_Dual_1", {} },
-        // The 2-stage timer.
-        { picDT_A, 0, 158, &lblOutputMode_DT_A, "lblOutputMode_DT_A", &cboOutputMode_T_Dual_0, nullptr, "cboOutputMode_T_Dual_0", holdOrShot },
-        { picDT_A, 1, 159, &lblSetting_0, "lblSetting_0", nullptr, &lblTimerSetting_T_Dual_0, "lblTimerSetting_T_Dual_0", {} },
-        { picDT_A, 2, 160, &lblOutputMode2_DT_A, "lblOutputMode2_DT_A", nullptr, &lblHoldTime_T_Dual_0, "lblHoldTime_T_Dual_0", {} },
-        { picDT_B, 0, 158, &lblOutputMode_DT_B, "lblOutputMode_DT_B", &cboOutputMode_T_Dual_1, nullptr, "cboOutputMode_T_Dual_1", holdOrShot },
-        { picDT_B, 1, 159, &lblSetValue_DT_B, "lblSetValue_DT_B", nullptr, &lblTimerSetting_T_Dual_1, "lblTimerSetting_T_Dual_1", {} },
-        { picDT_B, 2, 160, &lblOutputTime_DT_B, "lblOutputTime_DT_B", nullptr, &lblHoldTime_T_Dual_1, "lblHoldTime_T_Dual_1", {} },
-        // The tachometer with two set values.
-        { picDF_A, 0, 158, &lblOutput_DF_A, "lblOutput_DF_A", &cboOutputModeA_Dual_F, nullptr, "cboOutputModeA_Dual_F", onOff },
-        { picDF_A, 1, 159, &lblSetValue_DF_A, "lblSetValue_DF_A", nullptr, &lblCounterSettingA_Dual_F, "lblCounterSettingA_Dual_F", {} },
-        { picDF_B, 0, 188, &lblAvg_DF_B, "lblAvg_DF_B", &cboSampleAvgB_Dual_F, nullptr, "cboSampleAvgB_Dual_F", kAveraging },
-        { picDF_B, 1, 174, &lblCouttSpeed_DF_B, "lblCouttSpeed_DF_B", &cboMaxFreqB_Dual_F, nullptr, "cboMaxFreqB_Dual_F", kSpeeds },
-        { picDF_B, 2, 158, &lblOutputMode_DF_B, "lblOutputMode_DF_B", &cboOutputModeB_Dual_F, nullptr, "cboOutputModeB_Dual_F", onOff },
-        { picDF_B, 3, 159, &lblSetValue_DF_B, "lblSetValue_DF_B", nullptr, &lblCounterSettingB_Dual_F, "lblCounterSettingB_Dual_F", {} },
-        { picDF_B, 4, 192, &lblStartupTime_DF_B, "lblStartupTime_DF_B", nullptr, &lblHoldCounterB_Dual_F, "lblHoldCounterB_Dual_F", {} },
-    };
-    for (const Row& r : rows) {
-        const int top = rowTop(r.index);
-        *r.label = caption(r.panel, r.labelName, r.captionId, kRowLeft, top);
-        if (r.list)
-            *r.list = list(r.panel, r.controlName, r.entries, kRowLeft, top + kControlOffset);
-        else
-            *r.digits = digits(r.panel, r.controlName, kRowLeft, top + kControlOffset);
-    }
-
-    // The pair rows are hidden until two 1-stage counters are chosen.
-    for (QWidget* w : std::initializer_list<QWidget*> {
-             lblCountInputMode_C_Dual_0, cboCountInputMode_C_Dual_0, lblMaxFreq_C_Dual_0, cboMaxFreq_C_Dual_0 })
-        w->setVisible(false);
-
-    // Layouts as the window is created: dddd.dd for times and timer A's set
-    // value (the editor's own design), ddd.ddd for the prescale values with
-    // their hundreds digit greyed, a greyed "0" in front of the whole
-    // numbers.
-    for (DigitLabelEditor* d : { lblMagnificationB, lblMagnificationB_F }) {
-        d->layoutOrder(DigitLabelEditor::kOrderThreeDecimals);
-        d->setElementEnabled(0, false);
-    }
-    for (DigitLabelEditor* d : { lblCounterSettingB, lblCounterSettingB_F, lblCounterSetting_C_Dual_0,
-             lblCounterSetting_C_Dual_1, lblTimerSetting_T_Dual_0, lblTimerSetting_T_Dual_1,
-             lblCounterSettingA_Dual_F, lblCounterSettingB_Dual_F }) {
-        d->setSeparator(QStringLiteral("0"), false, false);
-        d->layoutOrder(DigitLabelEditor::kOrderNoFraction);
-    }
+    return { picST_A, picDC_A, picDT_A, picDF_A, picSC_B, picSF_B, picDC_B, picDT_B, picDF_B, Picture3 };
 }
 
 void frmModeSetting_J8::buildPictureArea()
@@ -546,25 +308,25 @@ void frmModeSetting_J8::buildPictureArea()
 
 void frmModeSetting_J8::wireHandlers()
 {
-    connect(mNew, &QAction::triggered, this, &frmModeSetting_J8::mNew_Click);
-    connect(mOpenSetting, &QAction::triggered, this, &frmModeSetting_J8::mOpenSetting_Click);
-    connect(mClose, &QAction::triggered, this, &frmModeSetting_J8::mClose_Click);
-    connect(mSaveSetting, &QAction::triggered, this, &frmModeSetting_J8::mSaveSetting_Click);
-    connect(mSaveAs, &QAction::triggered, this, &frmModeSetting_J8::mSaveAs_Click);
-    connect(mExit, &QAction::triggered, this, &frmModeSetting_J8::mExit_Click);
-    connect(mUpload, &QAction::triggered, this, &frmModeSetting_J8::mUpload_Click);
-    connect(mDownload, &QAction::triggered, this, &frmModeSetting_J8::mDownload_Click);
-    connect(mDownload_A, &QAction::triggered, this, &frmModeSetting_J8::mDownload_A_Click);
-    connect(mDownload_B, &QAction::triggered, this, &frmModeSetting_J8::mDownload_B_Click);
-    connect(mCompare, &QAction::triggered, this, &frmModeSetting_J8::mCompare_Click);
-    connect(mMonitoring, &QAction::triggered, this, &frmModeSetting_J8::mMonitoring_Click);
-    connect(mCommSetting, &QAction::triggered, this, &frmModeSetting_J8::mCommSetting_Click);
-    connect(mKP, &QAction::triggered, this, &frmModeSetting_J8::mKP_Click);
-    connect(mPowerSaving, &QAction::triggered, this, &frmModeSetting_J8::mPowerSaving_Click);
-    connect(mQDHelp, &QAction::triggered, this, &frmModeSetting_J8::mQDHelp_Click);
-    connect(mAbout, &QAction::triggered, this, &frmModeSetting_J8::mAbout_Click);
+    connect(m_menus.mNew, &QAction::triggered, this, &frmModeSetting_J8::mNew_Click);
+    connect(m_menus.mOpenSetting, &QAction::triggered, this, &frmModeSetting_J8::mOpenSetting_Click);
+    connect(m_menus.mClose, &QAction::triggered, this, &frmModeSetting_J8::mClose_Click);
+    connect(m_menus.mSaveSetting, &QAction::triggered, this, &frmModeSetting_J8::mSaveSetting_Click);
+    connect(m_menus.mSaveAs, &QAction::triggered, this, &frmModeSetting_J8::mSaveAs_Click);
+    connect(m_menus.mExit, &QAction::triggered, this, &frmModeSetting_J8::mExit_Click);
+    connect(m_menus.mUpload, &QAction::triggered, this, &frmModeSetting_J8::mUpload_Click);
+    connect(m_menus.mDownload, &QAction::triggered, this, &frmModeSetting_J8::mDownload_Click);
+    connect(m_menus.mDownload_A, &QAction::triggered, this, &frmModeSetting_J8::mDownload_A_Click);
+    connect(m_menus.mDownload_B, &QAction::triggered, this, &frmModeSetting_J8::mDownload_B_Click);
+    connect(m_menus.mCompare, &QAction::triggered, this, &frmModeSetting_J8::mCompare_Click);
+    connect(m_menus.mMonitoring, &QAction::triggered, this, &frmModeSetting_J8::mMonitoring_Click);
+    connect(m_menus.mCommSetting, &QAction::triggered, this, &frmModeSetting_J8::mCommSetting_Click);
+    connect(m_menus.mKP, &QAction::triggered, this, &frmModeSetting_J8::mKP_Click);
+    connect(m_menus.mPowerSaving, &QAction::triggered, this, &frmModeSetting_J8::mPowerSaving_Click);
+    connect(m_menus.mQDHelp, &QAction::triggered, this, &frmModeSetting_J8::mQDHelp_Click);
+    connect(m_menus.mAbout, &QAction::triggered, this, &frmModeSetting_J8::mAbout_Click);
     for (int i = 0; i < 7; ++i) {
-        connect(mFuncModeSelect[i], &QAction::triggered, this, [this, i] {
+        connect(m_menus.mFuncModeSelect[i], &QAction::triggered, this, [this, i] {
             // The operator's switch to another configuration changes what a
             // settings file holds (bytes 21, 51, 130, 171).
             const int before = m_configuration;
@@ -574,53 +336,13 @@ void frmModeSetting_J8::wireHandlers()
             // A checkable item toggles itself when clicked; the marks follow
             // the configuration only.
             for (int j = 0; j < 7; ++j)
-                mFuncModeSelect[j]->setChecked(j == m_configuration);
+                m_menus.mFuncModeSelect[j]->setChecked(j == m_configuration);
         });
     }
     // The menus' own toggling of the tick is undone: the commands set it.
-    connect(mKP, &QAction::triggered, this, [this] { mKP->setChecked(nKeyProtect != 0); });
-    connect(mPowerSaving, &QAction::triggered, this, [this] { mPowerSaving->setChecked(nPowerSaving_J8 != 0); });
-
-    const struct {
-        platform::ListBox* list;
-        void (frmModeSetting_J8::*handler)();
-    } lists[] = {
-        { cboSGWidth_All, &frmModeSetting_J8::cboSGWidth_All_Click },
-        { cboInputMethod_All, &frmModeSetting_J8::cboInputMethod_All_Click },
-        { cboCountModeA, &frmModeSetting_J8::cboCountModeA_Click },
-        { cboCountDirectionA, &frmModeSetting_J8::cboCountDirectionA_Click },
-        { cboOutputModeA, &frmModeSetting_J8::cboOutputModeA_Click },
-        { cboCountInputModeB, &frmModeSetting_J8::cboCountInputModeB_Click },
-        { cboDotAdjB, &frmModeSetting_J8::cboDotAdjB_Click },
-        { cboMaxFreqB, &frmModeSetting_J8::cboMaxFreqB_Click },
-        { cboOutputModeB, &frmModeSetting_J8::cboOutputModeB_Click },
-        { cboSampleAvgB_F, &frmModeSetting_J8::cboSampleAvgB_F_Click },
-        { cboDotAdjB_F, &frmModeSetting_J8::cboDotAdjB_F_Click },
-        { cboMaxFreqB_F, &frmModeSetting_J8::cboMaxFreqB_F_Click },
-        { cboOutputModeB_F, &frmModeSetting_J8::cboOutputModeB_F_Click },
-        { cboOutputMode_T_Dual_0, &frmModeSetting_J8::cboOutputMode_T_Dual_0_Click },
-        { cboOutputMode_T_Dual_1, &frmModeSetting_J8::cboOutputMode_T_Dual_1_Click },
-        { cboOutputMode_C_Dual_0, &frmModeSetting_J8::cboOutputMode_C_Dual_0_Click },
-        { cboCountInputMode_C_Dual_1, &frmModeSetting_J8::cboCountInputMode_C_Dual_1_Click },
-        { cboMaxFreq_C_Dual_1, &frmModeSetting_J8::cboMaxFreq_C_Dual_1_Click },
-        { cboOutputMode_C_Dual_1, &frmModeSetting_J8::cboOutputMode_C_Dual_1_Click },
-        { cboOutputModeA_Dual_F, &frmModeSetting_J8::cboOutputModeA_Dual_F_Click },
-        { cboSampleAvgB_Dual_F, &frmModeSetting_J8::cboSampleAvgB_Dual_F_Click },
-        { cboMaxFreqB_Dual_F, &frmModeSetting_J8::cboMaxFreqB_Dual_F_Click },
-        { cboOutputModeB_Dual_F, &frmModeSetting_J8::cboOutputModeB_Dual_F_Click },
-    };
-    for (const auto& l : lists) {
-        const auto handler = l.handler;
-        l.list->onClick = [this, handler] { (this->*handler)(); };
-    }
-
-    // Every row is the plain editor: 0..9 wrapping without carry, any
-    // caption change marks the settings changed.
-    for (int i = 0; i < kRowCountJ8; ++i) {
-        DigitLabelEditor* d = row(static_cast<RowJ8>(i));
-        d->setRule(DigitLabelEditor::Rule::Plain);
-        d->setMarking(DigitLabelEditor::Marking::OnChange);
-    }
+    connect(m_menus.mKP, &QAction::triggered, this, [this] { m_menus.mKP->setChecked(nKeyProtect != 0); });
+    connect(m_menus.mPowerSaving, &QAction::triggered, this,
+        [this] { m_menus.mPowerSaving->setChecked(nPowerSaving_J8 != 0); });
 
     optPic[0]->onClick = [this] { optPic_Click(0); };
     optPic[1]->onClick = [this] { optPic_Click(1); };
@@ -635,11 +357,11 @@ void frmModeSetting_J8::Form_Load()
 {
     LoadCaptions_J8();
     nChannelBKind_J8 = 0;
-    SetDefaults_Common_J8();
+    Picture3->SetDefaults_Common_J8();
     SetDefaults_DualCounter_J8();
     SetDefaults_DualTacho_J8();
     SetDefaults_DualTimer_J8();
-    SetDefaults_TimerA_J8();
+    picST_A->SetDefaults_TimerA_J8();
     SetDefaults_ChannelB_J8();
     // Off, with the menu ticks and the toolbar buttons' states and pictures
     // to match, whatever a window closed before left.

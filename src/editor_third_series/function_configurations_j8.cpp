@@ -35,7 +35,7 @@ void frmModeSetting_J8::mFuncModeSelect_Click(int index)
     }
 }
 
-QWidget* frmModeSetting_J8::panel(PanelJ8 p) const
+PaneJ8* frmModeSetting_J8::panel(PanelJ8 p) const
 {
     switch (p) {
     case PanelJ8::picST_A: return picST_A;
@@ -58,8 +58,8 @@ void frmModeSetting_J8::applyConfiguration(int n)
     nFuncGroup_J8 = static_cast<std::uint8_t>(c.nFuncGroup_J8);
 
     for (int i = 0; i < 7; ++i)
-        mFuncModeSelect[i]->setChecked(i == n);
-    mPLC->setChecked(false);
+        m_menus.mFuncModeSelect[i]->setChecked(i == n);
+    m_menus.mPLC->setChecked(false);
 
     for (const PanelJ8 p : { PanelJ8::picST_A, PanelJ8::picDC_A, PanelJ8::picDT_A, PanelJ8::picDF_A, PanelJ8::picSC_B,
              PanelJ8::picSF_B, PanelJ8::picDC_B, PanelJ8::picDT_B, PanelJ8::picDF_B })
@@ -68,9 +68,7 @@ void frmModeSetting_J8::applyConfiguration(int n)
     // Nothing here lets pending events run: a second command cannot start
     // in the middle of a switch.
     if (c.panelA == PanelJ8::picDC_A)
-        for (QWidget* w : std::initializer_list<QWidget*> {
-                 lblCountInputMode_C_Dual_0, cboCountInputMode_C_Dual_0, lblMaxFreq_C_Dual_0, cboMaxFreq_C_Dual_0 })
-            w->setVisible(c.counterAInputs);
+        picDC_A->showPairRows(c.counterAInputs);
 
     txtCH_A->setCaption(platform::LoadResString(c.titleA));
     txtCH_B->setCaption(platform::LoadResString(c.titleB));
@@ -87,11 +85,7 @@ void frmModeSetting_J8::applyConfiguration(int n)
     optPic[0]->setValue(true);
     optPic_Click(0);
 
-    QWidget* first = c.panelA == PanelJ8::picST_A ? static_cast<QWidget*>(cboCountModeA)
-        : c.panelA == PanelJ8::picDC_A            ? cboOutputMode_C_Dual_0
-        : c.panelA == PanelJ8::picDT_A            ? cboOutputMode_T_Dual_0
-                                                  : cboOutputModeA_Dual_F;
-    first->setFocus();
+    panel(c.panelA)->firstControl()->setFocus();
 }
 
 void frmModeSetting_J8::showConfigurationDiagrams()
@@ -109,8 +103,8 @@ void frmModeSetting_J8::showConfigurationStates()
     if (m_configuration < 0)
         return;
     const ConfigurationJ8& c = fConfigurations_J8()[static_cast<std::size_t>(m_configuration)];
-    mDownload_A->setEnabled(c.channelsAB);
-    mDownload_B->setEnabled(c.channelsAB);
+    m_menus.mDownload_A->setEnabled(c.channelsAB);
+    m_menus.mDownload_B->setEnabled(c.channelsAB);
     optPic[1]->setEnabled(c.tabB);
     ImageCH_B->setResPicture(c.channelsAB ? QStringLiteral("IMAGE_CHB_W") : QStringLiteral("IMAGE_CHB_G"));
 }
@@ -131,12 +125,7 @@ bool frmModeSetting_J8::isOutputInFront(int channel) const
 void frmModeSetting_J8::SetDualCounterType_J8(int t)
 {
     nDualCounterType_J8 = static_cast<std::uint8_t>(t);
-    // Refilled and set to the first entry: the lists' handlers store the
-    // new bytes (and mark a change when they differ).
-    cboMaxFreq_C_Dual_1->fill(t == 2 ? QStringList { fSpeeds_J8().constFirst() } : fSpeeds_J8());
-    cboMaxFreq_C_Dual_1->setListIndex(0);
-    cboOutputMode_C_Dual_1->fill(t == 1 ? fBatchOutputs_J8() : fCounterOutputs_J8());
-    cboOutputMode_C_Dual_1->setListIndex(0);
+    picDC_B->fillForType(t);
     ShowDiagram_J8(DiagramJ8::CounterPair);
 }
 

@@ -1,7 +1,8 @@
 // The third series' body of the settings image: the writer builds it from
-// the settings model, the loader applies it to the window through the
-// window's own lists, menu handlers and rows, so that every dependent
-// control follows as it does for the operator's choices.
+// the settings model, the loader applies it to the window through its menu
+// handlers and its panes, which choose their lists' entries and set their
+// rows (pane_j8.h), so that every dependent control follows as it does for
+// the operator's choices.
 #include "editor_third_series/settings_body_j8.h"
 
 #include "base/digits.h"
@@ -11,6 +12,7 @@
 #include "editor_third_series/frmModeSetting_J8.h"
 #include "device/value_checks_j8.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace varn {
@@ -42,55 +44,7 @@ const Storage* byDecimalPoint(int p)
 
 const Storage& timerASetValue(int range) { return range == 0 ? kTime : kWhole; }
 
-// Positions of the body.
-constexpr int kPosKeyProtect = 8;
-constexpr int kPosPowerSaving = 9;
-constexpr int kPosFuncGroup = 21;
-constexpr int kPosTimeRangeA = 25;
-constexpr int kPosCountDirectionA = 26;
-constexpr int kPosOutputModeA = 28;
-constexpr int kPosTimerSettingA = 29;
-constexpr int kPosHoldTimeA = 36;
-constexpr int kPosChannelBKind = 51;
-constexpr int kPosCountInputModeB = 52;
-constexpr int kPosDotAdjB = 53;
-constexpr int kPosMaxFreqB = 54;
-constexpr int kPosOutputModeB = 55;
-constexpr int kPosMagnificationB = 57;
-constexpr int kPosCounterSettingB = 63;
-constexpr int kPosHoldCounterB = 70;
-constexpr int kPosSampleAvgB_F = 91;
-constexpr int kPosDotAdjB_F = 92;
-constexpr int kPosMaxFreqB_F = 93;
-constexpr int kPosOutputModeB_F = 94;
-constexpr int kPosMagnificationB_F = 95;
-constexpr int kPosCounterSettingB_F = 101;
-constexpr int kPosHoldCounterB_F = 108;
-constexpr int kPosDualFunc = 130;
-constexpr int kPosOutputMode_T_Dual_0 = 131;
-constexpr int kPosTimerSetting_T_Dual_0 = 132;
-constexpr int kPosHoldTime_T_Dual_0 = 139;
-constexpr int kPosOutputMode_T_Dual_1 = 151;
-constexpr int kPosTimerSetting_T_Dual_1 = 152;
-constexpr int kPosHoldTime_T_Dual_1 = 159;
-constexpr int kPosDualCounterType = 171;
-constexpr int kPosOutputMode_C_Dual_0 = 172;
-constexpr int kPosCounterSetting_C_Dual_0 = 173;
-constexpr int kPosHoldCounter_C_Dual_0 = 180;
-constexpr int kPosCountInputMode_C_Dual_1 = 191;
-constexpr int kPosMaxFreq_C_Dual_1 = 192;
-constexpr int kPosOutputMode_C_Dual_1 = 193;
-constexpr int kPosCounterSetting_C_Dual_1 = 195;
-constexpr int kPosHoldCounter_C_Dual_1 = 202;
-constexpr int kPosOutputModeA_Dual_F = 221;
-constexpr int kPosCounterSettingA_Dual_F = 222;
-constexpr int kPosSampleAvgB_Dual_F = 231;
-constexpr int kPosMaxFreqB_Dual_F = 232;
-constexpr int kPosOutputModeB_Dual_F = 233;
-constexpr int kPosCounterSettingB_Dual_F = 234;
-constexpr int kPosHoldCounterB_Dual_F = 241;
-constexpr int kPosSGWidth = 251;
-constexpr int kPosInputMethod = 252;
+using namespace imageJ8;
 
 // ---------------------------------------------------------------------
 // Writing.
@@ -261,19 +215,6 @@ private:
     bool m_ok = true;
 };
 
-// Sets a row's captions from a field.
-void loadField(DigitLabelEditor* row, const SettingsImage& image, int base, const Storage& storage)
-{
-    for (std::size_t k = 0; k < storage.size(); ++k)
-        row->setCaption(storage[k], QString(QChar(fCell(image, base + static_cast<int>(k)))));
-}
-
-void loadPrescale(DigitLabelEditor* row, const SettingsImage& image, int base)
-{
-    row->setCaption(0, QStringLiteral("0"));
-    loadField(row, image, base, kPrescale);
-}
-
 } // namespace
 
 std::int16_t fBuildImage_J8(const SettingsJ8& s, SettingsImage& image)
@@ -393,6 +334,34 @@ bool fImageLoadable_J8(const SettingsImage& image)
     return c.ok();
 }
 
+int fHexReading_J8(const SettingsImage& image, int pos) { return hexReading(image, pos); }
+int fDecimalReading_J8(const SettingsImage& image, int pos) { return decimalReading(image, pos); }
+int fBatchEntryOfCode_J8(int code) { return batchEntryOfCode(code); }
+
+FieldJ8 fFieldOfDecimalPoint_J8(int p)
+{
+    static constexpr FieldJ8 kByPoint[]
+        = { FieldJ8::Whole, FieldJ8::OneDecimal, FieldJ8::Time, FieldJ8::ThreeDecimals };
+    return kByPoint[std::clamp(p, 0, 3)];
+}
+
+void fLoadField_J8(DigitLabelEditor* row, const SettingsImage& image, int pos, FieldJ8 field)
+{
+    const Storage* storage = &kTime;
+    switch (field) {
+    case FieldJ8::Time: break;
+    case FieldJ8::Whole: storage = &kWhole; break;
+    case FieldJ8::OneDecimal: storage = &kOneDecimal; break;
+    case FieldJ8::ThreeDecimals: storage = &kThreeDecimals; break;
+    case FieldJ8::Prescale:
+        row->setCaption(0, QStringLiteral("0"));
+        storage = &kPrescale;
+        break;
+    }
+    for (std::size_t k = 0; k < storage->size(); ++k)
+        row->setCaption((*storage)[k], QString(QChar(fCell(image, pos + static_cast<int>(k)))));
+}
+
 std::int16_t fLoadSetting_J8(const SettingsImage& image, std::int16_t code)
 {
     // Checked whole first: a refused image touches nothing and opens no
@@ -404,79 +373,40 @@ std::int16_t fLoadSetting_J8(const SettingsImage& image, std::int16_t code)
     w->fSetKeyProtect_J8(decimalReading(image, kPosKeyProtect) == 1);
     w->fSetPowerSaving_J8(decimalReading(image, kPosPowerSaving) == 1);
 
+    // Each pane chooses its lists' entries before it sets its rows; timer A
+    // before the configuration (its handler leaves the panel's values
+    // alone), the counter pair after it (it refills counter B's speed and
+    // output lists for the sub-type).
     bool ok = true;
-    const auto choose = [&ok](platform::ListBox* list, int entry) { ok = list->setListIndex(entry) && ok; };
-    const auto hex = [&image](int pos) { return hexReading(image, pos); };
-
     if (fCell(image, kPosFuncGroup) == '0') {
-        // Timer A before the configuration: its handler leaves the panel's
-        // values alone.
-        choose(w->cboCountModeA, hex(kPosTimeRangeA));
-        choose(w->cboCountDirectionA, hex(kPosCountDirectionA));
-        choose(w->cboOutputModeA, hex(kPosOutputModeA));
-        loadField(w->lblTimerSettingA, image, kPosTimerSettingA, timerASetValue(hex(kPosTimeRangeA)));
-        loadField(w->lblHoldTimeA, image, kPosHoldTimeA, kTime);
+        ok = w->picST_A->load(image) && ok;
         if (fCell(image, kPosChannelBKind) == '0') {
             w->mFuncModeSelect_0_Click();
-            choose(w->cboCountInputModeB, hex(kPosCountInputModeB));
-            choose(w->cboDotAdjB, hex(kPosDotAdjB));
-            choose(w->cboMaxFreqB, hex(kPosMaxFreqB));
-            choose(w->cboOutputModeB, hex(kPosOutputModeB));
-            loadPrescale(w->lblMagnificationB, image, kPosMagnificationB);
-            loadField(w->lblCounterSettingB, image, kPosCounterSettingB, *byDecimalPoint(hex(kPosDotAdjB)));
-            loadField(w->lblHoldCounterB, image, kPosHoldCounterB, kTime);
+            ok = w->picSC_B->load(image) && ok;
         } else {
             w->mFuncModeSelect_1_Click();
-            choose(w->cboSampleAvgB_F, hex(kPosSampleAvgB_F));
-            choose(w->cboDotAdjB_F, hex(kPosDotAdjB_F));
-            choose(w->cboMaxFreqB_F, hex(kPosMaxFreqB_F));
-            choose(w->cboOutputModeB_F, hex(kPosOutputModeB_F));
-            loadPrescale(w->lblMagnificationB_F, image, kPosMagnificationB_F);
-            loadField(w->lblCounterSettingB_F, image, kPosCounterSettingB_F, *byDecimalPoint(hex(kPosDotAdjB_F)));
-            loadField(w->lblHoldCounterB_F, image, kPosHoldCounterB_F, kTime);
+            ok = w->picSF_B->load(image) && ok;
         }
     } else {
         switch (fCell(image, kPosDualFunc)) {
         case '0':
             w->mFuncModeSelect_5_Click();
-            choose(w->cboOutputMode_T_Dual_0, hex(kPosOutputMode_T_Dual_0));
-            loadField(w->lblTimerSetting_T_Dual_0, image, kPosTimerSetting_T_Dual_0, kWhole);
-            loadField(w->lblHoldTime_T_Dual_0, image, kPosHoldTime_T_Dual_0, kTime);
-            choose(w->cboOutputMode_T_Dual_1, hex(kPosOutputMode_T_Dual_1));
-            loadField(w->lblTimerSetting_T_Dual_1, image, kPosTimerSetting_T_Dual_1, kWhole);
-            loadField(w->lblHoldTime_T_Dual_1, image, kPosHoldTime_T_Dual_1, kTime);
+            ok = w->picDT_A->load(image) && ok;
+            ok = w->picDT_B->load(image) && ok;
             break;
-        case '1': {
-            // The configuration first: it refills counter B's speed and
-            // output lists for the sub-type.
-            const int type = hex(kPosDualCounterType);
-            w->mFuncModeSelect_Click(2 + type);
-            choose(w->cboOutputMode_C_Dual_0, hex(kPosOutputMode_C_Dual_0));
-            loadField(w->lblCounterSetting_C_Dual_0, image, kPosCounterSetting_C_Dual_0, kWhole);
-            loadField(w->lblHoldCounter_C_Dual_0, image, kPosHoldCounter_C_Dual_0, kTime);
-            choose(w->cboCountInputMode_C_Dual_1, hex(kPosCountInputMode_C_Dual_1));
-            choose(w->cboMaxFreq_C_Dual_1, hex(kPosMaxFreq_C_Dual_1));
-            const int output = hex(kPosOutputMode_C_Dual_1);
-            choose(w->cboOutputMode_C_Dual_1, type == 1 ? batchEntryOfCode(output) : output);
-            loadField(w->lblCounterSetting_C_Dual_1, image, kPosCounterSetting_C_Dual_1, kWhole);
-            loadField(w->lblHoldCounter_C_Dual_1, image, kPosHoldCounter_C_Dual_1, kTime);
+        case '1':
+            w->mFuncModeSelect_Click(2 + hexReading(image, kPosDualCounterType));
+            ok = w->picDC_A->load(image) && ok;
+            ok = w->picDC_B->load(image) && ok;
             break;
-        }
         default:
             w->mFuncModeSelect_6_Click();
-            choose(w->cboOutputModeA_Dual_F, hex(kPosOutputModeA_Dual_F));
-            loadField(w->lblCounterSettingA_Dual_F, image, kPosCounterSettingA_Dual_F, kWhole);
-            // These three are read as decimal digits.
-            choose(w->cboSampleAvgB_Dual_F, decimalReading(image, kPosSampleAvgB_Dual_F));
-            choose(w->cboMaxFreqB_Dual_F, decimalReading(image, kPosMaxFreqB_Dual_F));
-            choose(w->cboOutputModeB_Dual_F, decimalReading(image, kPosOutputModeB_Dual_F));
-            loadField(w->lblCounterSettingB_Dual_F, image, kPosCounterSettingB_Dual_F, kWhole);
-            loadField(w->lblHoldCounterB_Dual_F, image, kPosHoldCounterB_Dual_F, kTime);
+            ok = w->picDF_A->load(image) && ok;
+            ok = w->picDF_B->load(image) && ok;
             break;
         }
     }
-    choose(w->cboSGWidth_All, hex(kPosSGWidth));
-    choose(w->cboInputMethod_All, hex(kPosInputMethod));
+    ok = w->Picture3->load(image) && ok;
     if (ok)
         return 0;
     // Half-loaded settings are no configuration: Save refuses them.

@@ -23,11 +23,80 @@
 // ddd.ddd), a prescale 6 (dd.ddd: its always-zero hundreds digit is not
 // stored).
 #include "base/shared_state.h"
+#include "editor_common/DigitLabelEditor.h"
 #include "editor_third_series/settings_model_j8.h"
 
 #include <cstdint>
 
 namespace varn {
+
+namespace imageJ8 {
+// Positions of the body's cells.
+constexpr int kPosKeyProtect = 8;
+constexpr int kPosPowerSaving = 9;
+constexpr int kPosFuncGroup = 21;
+constexpr int kPosTimeRangeA = 25;
+constexpr int kPosCountDirectionA = 26;
+constexpr int kPosOutputModeA = 28;
+constexpr int kPosTimerSettingA = 29;
+constexpr int kPosHoldTimeA = 36;
+constexpr int kPosChannelBKind = 51;
+constexpr int kPosCountInputModeB = 52;
+constexpr int kPosDotAdjB = 53;
+constexpr int kPosMaxFreqB = 54;
+constexpr int kPosOutputModeB = 55;
+constexpr int kPosMagnificationB = 57;
+constexpr int kPosCounterSettingB = 63;
+constexpr int kPosHoldCounterB = 70;
+constexpr int kPosSampleAvgB_F = 91;
+constexpr int kPosDotAdjB_F = 92;
+constexpr int kPosMaxFreqB_F = 93;
+constexpr int kPosOutputModeB_F = 94;
+constexpr int kPosMagnificationB_F = 95;
+constexpr int kPosCounterSettingB_F = 101;
+constexpr int kPosHoldCounterB_F = 108;
+constexpr int kPosDualFunc = 130;
+constexpr int kPosOutputMode_T_Dual_0 = 131;
+constexpr int kPosTimerSetting_T_Dual_0 = 132;
+constexpr int kPosHoldTime_T_Dual_0 = 139;
+constexpr int kPosOutputMode_T_Dual_1 = 151;
+constexpr int kPosTimerSetting_T_Dual_1 = 152;
+constexpr int kPosHoldTime_T_Dual_1 = 159;
+constexpr int kPosDualCounterType = 171;
+constexpr int kPosOutputMode_C_Dual_0 = 172;
+constexpr int kPosCounterSetting_C_Dual_0 = 173;
+constexpr int kPosHoldCounter_C_Dual_0 = 180;
+constexpr int kPosCountInputMode_C_Dual_1 = 191;
+constexpr int kPosMaxFreq_C_Dual_1 = 192;
+constexpr int kPosOutputMode_C_Dual_1 = 193;
+constexpr int kPosCounterSetting_C_Dual_1 = 195;
+constexpr int kPosHoldCounter_C_Dual_1 = 202;
+constexpr int kPosOutputModeA_Dual_F = 221;
+constexpr int kPosCounterSettingA_Dual_F = 222;
+constexpr int kPosSampleAvgB_Dual_F = 231;
+constexpr int kPosMaxFreqB_Dual_F = 232;
+constexpr int kPosOutputModeB_Dual_F = 233;
+constexpr int kPosCounterSettingB_Dual_F = 234;
+constexpr int kPosHoldCounterB_Dual_F = 241;
+constexpr int kPosSGWidth = 251;
+constexpr int kPosInputMethod = 252;
+} // namespace imageJ8
+
+// Reading one cell as the loader does: a hexadecimal or a decimal digit,
+// any other character read as 0.
+int fHexReading_J8(const SettingsImage& image, int pos);
+int fDecimalReading_J8(const SettingsImage& image, int pos);
+// The batch counter's list entry of an output code, -1 for none.
+int fBatchEntryOfCode_J8(int code);
+
+// How a value field's characters fall on its row's elements: dddd.dd,
+// 0dddddd, ddddd.d, ddd.ddd, and a prescale dd.ddd (its hundreds digit,
+// always 0, not stored).
+enum class FieldJ8 { Time, Whole, OneDecimal, ThreeDecimals, Prescale };
+// The field of a channel-B set value by its decimal point 0..3.
+FieldJ8 fFieldOfDecimalPoint_J8(int p);
+// Sets a row's captions from the field at `pos`.
+void fLoadField_J8(DigitLabelEditor* row, const SettingsImage& image, int pos, FieldJ8 field);
 
 // Builds the whole image of `s` into `image`: "0" everywhere, the envelope,
 // then the body of the configuration in force, each block after its value

@@ -70,32 +70,11 @@ SettingsFamily& fThirdSeriesFamily()
 void frmModeSetting_J8::fRefreshModeForm_J8()
 {
     const bool changed = MdiState::bChange;
-    fLayoutDecimalPoint(nTimeRangeA_J8 == 0 ? 2 : 0, *lblTimerSettingA);
-    fLayoutDecimalPoint(nDotAdjB_J8, *lblCounterSettingB);
-    fLayoutDecimalPoint(nDotAdjB_F_J8, *lblCounterSettingB_F);
-    const struct {
-        DigitLabelEditor* row;
-        bool on;
-    } outputTimes[] = {
-        { lblHoldTimeA, fTimerOutputHasTime(nOutputModeA_J8) },
-        { lblHoldCounterB, fCounterOutputHasTime(nOutputModeB_J8) },
-        { lblHoldTime_T_Dual_0, nOutputMode_T_Dual_0_J8 != 0 },
-        { lblHoldTime_T_Dual_1, nOutputMode_T_Dual_1_J8 != 0 },
-        { lblHoldCounter_C_Dual_0, nOutputMode_C_Dual_0_J8 != 0 },
-        { lblHoldCounter_C_Dual_1, fCounterOutputHasTime(nOutputMode_C_Dual_1_J8) },
-    };
-    for (const auto& t : outputTimes)
-        for (int i = 0; i < DigitLabelEditor::kElements; ++i)
-            t.row->setElementEnabled(i, t.on);
-    // Greyed whatever the settings: the prescale's hundreds digit, the "0"
-    // in front of the whole-number set values, the items without a command.
-    lblMagnificationB->setElementEnabled(0, false);
-    lblMagnificationB_F->setElementEnabled(0, false);
-    for (DigitLabelEditor* d : { lblCounterSetting_C_Dual_0, lblCounterSetting_C_Dual_1, lblTimerSetting_T_Dual_0,
-             lblTimerSetting_T_Dual_1, lblCounterSettingA_Dual_F, lblCounterSettingB_Dual_F })
-        d->setElementEnabled(DigitLabelEditor::kSeparator, false);
-    mPLC->setEnabled(false);
-    mDefaultValue->setEnabled(false);
+    for (PaneJ8* p : panes())
+        p->refresh();
+    // Greyed whatever the settings: the items without a command.
+    m_menus.mPLC->setEnabled(false);
+    m_menus.mDefaultValue->setEnabled(false);
     showConfigurationStates();
     showConfigurationDiagrams();
     MdiState::bChange = changed;

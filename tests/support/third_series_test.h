@@ -6,6 +6,7 @@
 #include "device/diagram_names_j8.h"
 #include "editor_third_series/frmModeSetting_J8.h"
 #include "platform/pictures.h"
+#include "support/window_driver.h"
 #include "support/window_test.h"
 
 #include <QAction>
@@ -59,6 +60,20 @@ inline bool showsPicture(const QAction* button, const char* name)
 inline void clickElement(varn::DigitLabelEditor* row, int index, Qt::MouseButton button)
 {
     QTest::mouseClick(row->label(index), button);
+}
+
+// Controls of the third-series window by name, through the window driver.
+inline varn::ImageControl* imageOf(QWidget* w, const char* name) { return controlOf<varn::ImageControl>(w, name); }
+inline platform::Caption* captionOf(QWidget* w, const char* name) { return controlOf<platform::Caption>(w, name); }
+// Tab 0 (channel A) or 1 (channel B) of the picture area.
+inline varn::PictureOptionButton* tabOf(QWidget* w, int tab)
+{
+    return controlOf<varn::PictureOptionButton>(w, QStringLiteral("optPic_%1").arg(tab));
+}
+// The menu item of function configuration `n`.
+inline QAction* configurationItemOf(QWidget* w, int n)
+{
+    return itemOf(w, QStringLiteral("mFuncModeSelect_%1").arg(n));
 }
 
 class ThirdSeriesTest : public WindowTest {

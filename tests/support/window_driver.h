@@ -14,9 +14,11 @@
 #include "platform/controls.h"
 
 #include <QLabel>
+#include <QMenu>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <gtest/gtest.h>
 
 class QAction;
 
@@ -59,5 +61,25 @@ public:
 private:
     QWidget* m_window;
 };
+
+// One control of a window by name, through a driver of that window.
+inline platform::ListBox* listOf(QWidget* window, const QString& name) { return WindowDriver(window).list(name); }
+inline varn::DigitLabelEditor* rowOf(QWidget* window, const QString& name) { return WindowDriver(window).row(name); }
+inline QLabel* labelOf(QWidget* window, const QString& name) { return WindowDriver(window).label(name); }
+inline QWidget* widgetOf(QWidget* window, const QString& name) { return WindowDriver(window).widget(name); }
+inline QAction* itemOf(QWidget* window, const QString& name) { return WindowDriver(window).menuItem(name); }
+// A control of a class of its own (an image, a caption, a picture button).
+template <class Control>
+Control* controlOf(QWidget* window, const QString& name)
+{
+    auto* c = dynamic_cast<Control*>(WindowDriver(window).widget(name));
+    EXPECT_NE(c, nullptr) << name.toStdString() << " is not of the class asked for";
+    return c;
+}
+// A menu of the window's menu bar ("mFile", ...).
+inline QMenu* menuOf(QWidget* window, const QString& name)
+{
+    return qobject_cast<QMenu*>(WindowDriver(window).widget(name));
+}
 
 } // namespace testsupport

@@ -118,8 +118,8 @@ int main(int argc, char** argv)
     ok = shoot(mdi, folder, "third_series_window.png") && ok;
 
     j8->mFuncModeSelect_Click(2);
-    j8->cboOutputMode_C_Dual_0->setListIndex(1);
-    j8->cboCountInputMode_C_Dual_1->setListIndex(2);
+    j8->findChild<platform::ListBox*>(QStringLiteral("cboOutputMode_C_Dual_0"))->setListIndex(1);
+    j8->findChild<platform::ListBox*>(QStringLiteral("cboCountInputMode_C_Dual_1"))->setListIndex(2);
     ok = shoot(mdi, folder, "third_series_counter_pair.png") && ok;
 
     // The monitor, opened from the settings window, a second into its run.
