@@ -110,11 +110,7 @@ frmMDI* frmMDI::instance() { return g_mdi; }
 void frmMDI::MDIForm_Initialize()
 {
     fResetSharedState();
-    nLoadForm = 0;
-    bChange = false;
-    nUpDownCompare = 0;
-    sCurrentMacType_Upload.clear();
-    bMonitorUnload = false;
+    MdiState::reset();
     fSetLineEventHandler(MSComm1_OnComm);
 }
 

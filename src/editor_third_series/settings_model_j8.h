@@ -56,6 +56,9 @@ extern std::uint8_t nDualFunc_J8;        // group 1: 0 2-stage timer, 1 counter 
 extern std::uint8_t nDualCounterType_J8; // counter pair: 0 with total counter, 1 with batch counter, 2 two 1-stage
 extern std::uint8_t nPowerSaving_J8;     // 0 off, 1 on
 
+// Every byte 0, as at start-up.
+void fResetSettingsModel_J8();
+
 // The nineteen digit rows of the window, by the window's names.
 enum class RowJ8 {
     lblTimerSettingA,

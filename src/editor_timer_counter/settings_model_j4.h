@@ -49,6 +49,9 @@ extern std::uint8_t nOutputMode_batch_J4;     // cboOutputMode_batch_J4 (functio
 extern std::uint8_t nOutputMode_freq_J4;      // cboOutputMode_freq_J4
 extern std::uint8_t nSampleAvg_freq_J4;       // cboSampleAvg_freq_J4
 
+// No function configuration and every option byte 0, as at start-up.
+void fResetSettingsModel_J4();
+
 // The dual counter's SUB input offers only the output codes from 8 on, at
 // list positions 0..3: its output byte holds the position plus this.
 constexpr int kSubOffset = 8;

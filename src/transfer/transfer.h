@@ -59,4 +59,7 @@ struct TransferTally {
 };
 const TransferTally& fLastTransferTally();
 
+// The device images, the upload's model code and the tally as at start-up.
+void fResetTransferState();
+
 } // namespace varn
