@@ -23,8 +23,6 @@ frmModeSetting_J8* g_window = nullptr;
 using platform::twips;
 
 // Design sizes, in twips.
-constexpr int kFormWidth = 11835;
-constexpr int kFormHeight = 6900;
 constexpr int kPanelLeftA = 120;
 constexpr int kPanelLeftB = 2620;
 constexpr int kPanelTop = 900;
@@ -163,7 +161,6 @@ frmModeSetting_J8::frmModeSetting_J8(QWidget* parent)
     setObjectName(QStringLiteral("frmModeSetting_J8"));
     setTag(QStringLiteral("1"));
     setWindowTitle(QStringLiteral("Unknown01.kvz"));
-    setMinimumSize(twips(kFormWidth), twips(kFormHeight));
     paintBackground(this, kLightGrey);
 
     buildMenus();
@@ -171,6 +168,11 @@ frmModeSetting_J8::frmModeSetting_J8(QWidget* parent)
     buildPanels();
     buildPictureArea();
     wireHandlers();
+    // The settings block, the picture area and the download button under
+    // it hold everything (the client area behind them runs on unseen). The
+    // design size of the window (11835 x 6900 twips) also counted the frame
+    // and caption of a framed window, which this maximized child has not.
+    setMinimumSize(platform::fControlsExtent(this, { Picture4, Picture2, cmdDownload_All_A }));
 }
 
 frmModeSetting_J8::~frmModeSetting_J8()

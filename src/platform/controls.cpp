@@ -54,6 +54,32 @@ void ListBox::addEntry(const QString& entry)
     m_quiet = false;
 }
 
+StatusPanel::StatusPanel(int preferredWidth, int leastWidth, QWidget* parent)
+    : QLabel(parent)
+    , m_preferred(preferredWidth)
+    , m_least(leastWidth)
+{
+    setFrameStyle(QFrame::Panel | QFrame::Sunken);
+}
+
+QSize StatusPanel::sizeHint() const { return { m_preferred, QLabel::sizeHint().height() }; }
+
+QSize StatusPanel::minimumSizeHint() const
+{
+    const QMargins m = contentsMargins();
+    const int least = m.left() + m.right() + 4 + fontMetrics().horizontalAdvance(QStringLiteral("M…"));
+    return { std::max(least, m_least), QLabel::sizeHint().height() };
+}
+
+void StatusPanel::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    drawFrame(&p);
+    const QRect r = contentsRect().adjusted(2, 0, -2, 0);
+    p.setPen(palette().color(foregroundRole()));
+    p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter, fontMetrics().elidedText(text(), Qt::ElideRight, r.width()));
+}
+
 Caption::Caption(QWidget* parent)
     : QLabel(parent)
 {
