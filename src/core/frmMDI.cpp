@@ -404,7 +404,9 @@ void frmMDI::mExit_Click()
 
 bool frmMDI::MDIForm_QueryUnload()
 {
-    const auto answer = platform::ui().message(platform::LoadResString(246), QString(),
+    // Titled like the program's other boxes: an empty title would show the
+    // binary's name on X11.
+    const auto answer = platform::ui().message(platform::LoadResString(246), QStringLiteral("VARN SET"),
         platform::MsgIcon::Question, platform::MsgButtons::YesNo);
     if (answer != platform::MsgResult::Yes)
         return false;
