@@ -164,6 +164,20 @@ TEST_F(ThirdSeriesWindow, LoadingFillsTheListsAndShowsEveryPanelUntilAConfigurat
     EXPECT_EQ(w->picSC_B->x(), platform::twips(2620));
     EXPECT_EQ(w->cboDotAdjB->y() - w->cboCountInputModeB->y(), platform::twips(620));
     EXPECT_EQ(w->optPic[1]->geometry(), QRect(platform::twips(3150), platform::twips(90), 199, 41));
+    // The channel-B tab picture lies behind tab B, up and to the left of
+    // it, so that its white or grey shows beside the tab.
+    using platform::twips;
+    EXPECT_EQ(w->ImageCH_B->geometry(), QRect(twips(2910), twips(0), twips(2745), twips(525)));
+    EXPECT_LT(w->ImageCH_B->parentWidget()->children().indexOf(w->ImageCH_B),
+        w->ImageCH_B->parentWidget()->children().indexOf(w->optPic[1]))
+        << "behind the tab";
+    // A digit row is a strip as wide as the lists, its cells at its top left.
+    for (int i = 0; i < kRowCountJ8; ++i) {
+        const DigitLabelEditor* row = w->row(static_cast<RowJ8>(i));
+        EXPECT_EQ(row->size(), QSize(twips(2055), twips(375))) << i;
+        EXPECT_EQ(row->label(0)->size(), QSize(twips(285), twips(315))) << i;
+        EXPECT_EQ(row->label(0)->y(), 0) << i;
+    }
 }
 
 TEST_F(ThirdSeriesWindow, EachConfigurationShowsItsPanelsTitlesItemsAndTabB)

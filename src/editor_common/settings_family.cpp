@@ -20,8 +20,6 @@ void fRegisterFamily(SettingsFamily& family)
         registry().append(&family);
 }
 
-const QList<SettingsFamily*>& fFamilies() { return registry(); }
-
 SettingsFamily* fFamilyForModelCode(int macTypeCode)
 {
     for (SettingsFamily* f : registry())

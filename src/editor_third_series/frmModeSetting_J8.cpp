@@ -37,6 +37,8 @@ constexpr int kRowLeft = 150;
 constexpr int kControlWidth = 2055;
 constexpr int kCaptionHeight = 210;
 constexpr int kListHeight = 315;
+// A digit row's strip, as wide as the lists, a little taller than its cells.
+constexpr int kDigitStripHeight = 375;
 
 const QColor kLightGrey(192, 192, 192);
 const QColor kGrey(224, 224, 224);
@@ -99,6 +101,7 @@ DigitLabelEditor* digits(QWidget* parent, const char* name, int left, int top)
     auto* d = new DigitLabelEditor(parent);
     d->setObjectName(QString::fromLatin1(name));
     d->move(twips(left), twips(top));
+    d->setStripSize(QSize(twips(kControlWidth), twips(kDigitStripHeight)));
     return d;
 }
 
@@ -481,10 +484,11 @@ void frmModeSetting_J8::buildPictureArea()
 {
     Picture2 = area(Picture1, "Picture2", 5400, 150, 6255, 5625, kGrey);
 
-    // Behind tab B, which covers it.
+    // Behind tab B, up and to the left of it, so that its white or grey
+    // shows beside the tab.
     ImageCH_B = new ImageControl(Picture2);
     ImageCH_B->setObjectName(QStringLiteral("ImageCH_B"));
-    fSetTwipsGeometry(ImageCH_B, 3150, 90, 2985, 615);
+    fSetTwipsGeometry(ImageCH_B, 2910, 0, 2745, 525);
     ImageCH_B->setResPicture(QStringLiteral("IMAGE_CHB_W"));
 
     optPic[0] = new PictureOptionButton(
