@@ -62,20 +62,32 @@ StatusPanel::StatusPanel(int preferredWidth, int leastWidth, QWidget* parent)
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
 }
 
-QSize StatusPanel::sizeHint() const { return { m_preferred, QLabel::sizeHint().height() }; }
+namespace {
+// The text's room in a panel: a little space either side of it.
+constexpr int kPanelTextPad = 2;
+} // namespace
+
+int StatusPanel::widthFor(const QString& shown) const
+{
+    const QMargins m = contentsMargins();
+    return 2 * frameWidth() + m.left() + m.right() + 2 * kPanelTextPad + fontMetrics().horizontalAdvance(shown) + 1;
+}
+
+QSize StatusPanel::sizeHint() const
+{
+    return { std::max(m_preferred, widthFor(text())), QLabel::sizeHint().height() };
+}
 
 QSize StatusPanel::minimumSizeHint() const
 {
-    const QMargins m = contentsMargins();
-    const int least = m.left() + m.right() + 4 + fontMetrics().horizontalAdvance(QStringLiteral("M…"));
-    return { std::max(least, m_least), QLabel::sizeHint().height() };
+    return { std::max(m_least, widthFor(QStringLiteral("M…"))), QLabel::sizeHint().height() };
 }
 
 void StatusPanel::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     drawFrame(&p);
-    const QRect r = contentsRect().adjusted(2, 0, -2, 0);
+    const QRect r = contentsRect().adjusted(kPanelTextPad, 0, -kPanelTextPad, 0);
     p.setPen(palette().color(foregroundRole()));
     p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter, fontMetrics().elidedText(text(), Qt::ElideRight, r.width()));
 }
