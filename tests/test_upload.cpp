@@ -369,11 +369,15 @@ TEST_F(Upload, TheProgressWindowSaysReadClimbsFromTheFirstReadAndEndsFull)
 TEST_F(Upload, ALateReplyIsNeverTakenAsAValue)
 {
     varnsim::Simulator& s = instrument(varnsim::Family::J4);
-    nTimeOutMs = 150;
+    // The late reply comes half a time-out after its read has timed out and
+    // half a time-out before the recovery that follows would end; the slow
+    // one half a time-out before its read would time out. Half a time-out
+    // is what a loaded machine may be late to wake the program by.
+    nTimeOutMs = 400;
     varnsim::Fault late;
     late.kind = varnsim::FaultKind::LateReply;
     late.address = 0x6B4; // output time 000500
-    late.delayMs = 250;
+    late.delayMs = 600;
     s.injectFault(late);
     upload();
     expectFailed({ QStringLiteral("Time out !") });
@@ -381,7 +385,7 @@ TEST_F(Upload, ALateReplyIsNeverTakenAsAValue)
     varnsim::Fault slow;
     slow.kind = varnsim::FaultKind::Delay;
     slow.address = 0x6AC; // set value 001000
-    slow.delayMs = 120;
+    slow.delayMs = 200;
     s.injectFault(slow);
     upload();
     expectReadCompletely(QStringLiteral("J4"));
