@@ -26,12 +26,7 @@ protected:
     void SetUp() override
     {
         TransferTest::SetUp();
-        // Every box of a compare comes up with the progress window out of
-        // sight (a failed read's own message excepted).
-        ui->whileShown = [this](const ShownMessage& m) {
-            if (m.title == QStringLiteral("Compare"))
-                hiddenBeforeAnswer = hiddenBeforeAnswer && !visibleProgress();
-        };
+        ui->whileShown = [this](const ShownMessage& m) { boxes.push_back({ m.text, visibleProgress() }); };
     }
 
     static bool visibleProgress()
@@ -40,9 +35,25 @@ protected:
         return p && p->isVisible();
     }
 
+    // The compare's own boxes (its answer, and codes 4, 20, 23, 24) come up
+    // with the progress window out of sight; a failed read's message is the
+    // link's and comes up over it.
+    bool hiddenBeforeAnswer() const
+    {
+        static const QStringList overIt = { QStringLiteral("Time out !"), QStringLiteral("ILLEGAL DATA ADDRESS!") };
+        bool right = true;
+        for (const auto& [text, over] : boxes)
+            if (over != overIt.contains(text)) {
+                ADD_FAILURE() << text.toStdString() << (over ? " came up over the progress window" : " came up alone");
+                right = false;
+            }
+        return right;
+    }
+
     void compare(frmModeSetting_J4* w)
     {
         ui->clear();
+        boxes.clear();
         w->mCompare_Click();
     }
 
@@ -62,7 +73,7 @@ protected:
         }
         EXPECT_EQ(StatusBar1().text(kPanelProgress), QStringLiteral("The settings are compared completely!"));
         EXPECT_FALSE(fPortOpen());
-        EXPECT_TRUE(hiddenBeforeAnswer);
+        EXPECT_TRUE(hiddenBeforeAnswer());
     }
 
     void expectFailed(frmModeSetting_J4* w, const QStringList& messages)
@@ -75,7 +86,9 @@ protected:
         EXPECT_EQ(frmModeSetting_J4::instance(), w);
     }
 
-    bool hiddenBeforeAnswer = true;
+    // Each box of the last compare: its text, and whether the progress
+    // window was in sight.
+    std::vector<std::pair<QString, bool>> boxes;
 };
 
 QString different(const char* name) { return QStringLiteral("Program different :") + QString::fromLatin1(name); }
@@ -273,6 +286,40 @@ TEST_F(Compare, APokedSettingIsNamedUnlessItsModeLeavesItOut)
     }
 }
 
+// The progress window of a compare says "Compare…" and climbs at 40 ms a
+// tick from the first read on; it ends full when the compare succeeds, and
+// as it stood when the compare fails.
+TEST_F(Compare, TheProgressWindowSaysCompareClimbsFromTheFirstReadAndEndsFullOnlyOnSuccess)
+{
+    instrument(varnsim::Family::J4);
+    frmModeSetting_J4* w = openUnchanged(778, 3);
+    download(w);
+    sim->sim.clearExchanges();
+    for (const bool succeeds : { true, false }) {
+        SCOPED_TRACE(succeeds ? "succeeds" : "fails");
+        if (!succeeds)
+            sim->sim.setReg(1, 0x404, 0x0200); // a timer-series instrument
+        ProgressRecord shown(pauses);
+        compare(w);
+        if (succeeds)
+            expectAnswer(kSame);
+        else
+            expectFailed(w, { QStringLiteral("Wrong machine type !") });
+        ASSERT_EQ(shown.afterExchange.size(), seen().size());
+        for (const ProgressLook& l : shown.afterExchange) {
+            EXPECT_EQ(l.label, QStringLiteral("Compare…"));
+            EXPECT_EQ(l.interval, 40);
+            EXPECT_TRUE(l.ticking);
+            EXPECT_TRUE(l.visible);
+        }
+        if (succeeds)
+            EXPECT_EQ(shown.barAtEnd, 30);
+        else
+            EXPECT_LT(shown.barAtEnd.value_or(30), 30);
+        sim->sim.clearExchanges();
+    }
+}
+
 // The combined instrument in another function: the difference is its
 // function, found without reading any block.
 TEST_F(Compare, ADifferentFunctionIsFoundBeforeAnyBlockIsRead)
@@ -335,7 +382,7 @@ TEST_F(Compare, EveryFailureEndsWithItsMessageThePortClosedAndTheWindowUnlocked)
             s.injectFault(*c.fault);
         compare(w);
         expectFailed(w, c.messages);
-        EXPECT_TRUE(hiddenBeforeAnswer);
+        EXPECT_TRUE(hiddenBeforeAnswer());
         EXPECT_TRUE(writes().empty());
         closeWindow();
     }

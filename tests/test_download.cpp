@@ -420,6 +420,46 @@ TEST(ProgressWindow, TheBarClimbsByTwoAndStopsBelowItsEnd)
     EXPECT_EQ(even.ProgressBar1->value(), 30);
 }
 
+// The progress window of a timer or counter download says "Write…" and is
+// paced at 800 ms from the start; its bar stands at 1 through the data
+// writes, steps to 2 after them, and starts climbing only once 0x578 := 1
+// has its reply, in time for the pauses; a finished download fills it.
+TEST_F(Download, TheBarStepsAfterTheDataAndClimbsFromTheEndWriteOn)
+{
+    const struct {
+        varnsim::Family family;
+        int model;
+        int function;
+    } cases[] = { { varnsim::Family::J2, 522, 0 }, { varnsim::Family::J4, 778, 3 }, { varnsim::Family::J6, 1034, 8 } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.model);
+        instrument(c.family);
+        frmModeSetting_J4* w = openUnchanged(c.model, c.function);
+        ProgressRecord shown(pauses);
+        download(w);
+        expectWrittenCompletely(w);
+        const std::vector<Seen> ex = seen();
+        // Every exchange but the vendor frame, which awaits no reply.
+        ASSERT_EQ(shown.afterExchange.size() + 1, ex.size());
+        const std::size_t end = ex.size() - 2;
+        ASSERT_EQ(ex[end], write(0x578, 1));
+        for (std::size_t i = 0; i < shown.afterExchange.size(); ++i) {
+            const ProgressLook& l = shown.afterExchange[i];
+            EXPECT_EQ(l.label, QStringLiteral("Write…")) << i;
+            EXPECT_EQ(l.interval, 800) << i;
+            EXPECT_FALSE(l.ticking) << i;
+            EXPECT_TRUE(l.visible) << i;
+            EXPECT_EQ(l.bar, i < end ? 1 : 2) << i;
+        }
+        ASSERT_EQ(shown.atPause.size(), 2u);
+        EXPECT_TRUE(shown.atPause[0].ticking);
+        EXPECT_EQ(shown.atPause[0].bar, 2);
+        EXPECT_TRUE(shown.atPause[1].ticking);
+        EXPECT_EQ(shown.barAtEnd, 30);
+        closeWindow();
+    }
+}
+
 // A mode no starter produces runs nothing: the mode's failure message (or
 // "UnKnow Error !" for no mode at all) and the window goes.
 TEST_F(Download, AModeNoStarterProducesRunsNothing)

@@ -534,15 +534,24 @@ TEST(LinkLateReplies, OnlyTheSameStationWaitsOutTheRecovery)
     // search asks the next id at once ...
     port.sim.injectFault({ FaultKind::Silence });
     EXPECT_EQ(fReadRegisters(1, kRegType, 1, reply, 0), 3);
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point secondAsked = Clock::now();
     EXPECT_EQ(fReadRegisters(2, kRegType, 1, reply, 0), 3);
+    const Clock::time_point secondEnded = Clock::now();
     // ... while the same station is asked again only after a time-out more.
     EXPECT_EQ(fReadRegisters(2, kRegType, 1, reply, 0), 3);
     const auto ex = port.sim.exchanges();
     ASSERT_EQ(ex.size(), 3u);
+    // Measured from the program's side, so that a simulator slow to take a
+    // request on a loaded machine moves no bound. The link's arithmetic: a
+    // read without recovery lasts its time-out and a little; one behind a
+    // recovery goes out no sooner than the time-out of the failed read plus
+    // the recovery's time-out (a millisecond of tick rounding each). The
+    // bounds lie half a time-out either side of what tells the two apart.
     using std::chrono::milliseconds;
-    const auto gap = [&](int i) { return std::chrono::duration_cast<milliseconds>(ex[i + 1].requestAt - ex[i].requestAt); };
-    EXPECT_LT(gap(0), milliseconds(nTimeOutMs * 3 / 2));
-    EXPECT_GE(gap(1), milliseconds(nTimeOutMs * 19 / 10));
+    const auto ms = [](Clock::duration d) { return std::chrono::duration_cast<milliseconds>(d); };
+    EXPECT_LT(ms(secondEnded - secondAsked), milliseconds(nTimeOutMs * 3 / 2)) << "no recovery for another station";
+    EXPECT_GE(ms(ex[2].requestAt - secondAsked), milliseconds(2 * nTimeOutMs - 2)) << "the recovery waited out";
 }
 
 // A line that sends every request back (RS-485 adapter): a write's reply

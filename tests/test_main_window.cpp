@@ -133,7 +133,7 @@ TEST_F(MainWindowTest, ExitAsksAndNoKeepsTheProgramRunning)
     EXPECT_EQ(ui.messages()[0].text, QStringLiteral("Are you sure to exit  ?"));
     EXPECT_EQ(ui.messages()[0].icon, platform::MsgIcon::Question);
     EXPECT_EQ(ui.messages()[0].buttons, platform::MsgButtons::YesNo);
-    EXPECT_EQ(ui.messages()[0].title, QString());
+    EXPECT_EQ(ui.messages()[0].title, QStringLiteral("VARN SET"));
     EXPECT_FALSE(frmMDI::bMonitorUnload); // Exit itself clears it first
 
     frmMDI::bMonitorUnload = true;

@@ -15,6 +15,7 @@
 #include "monitor/lcd_record.h"
 #include "monitor/logging.h"
 #include "monitor/monitor_state.h"
+#include "platform/twips.h"
 #include "support/monitor_support.h"
 #include "support/window_test.h"
 
@@ -222,9 +223,10 @@ TEST_F(MonitorWindow, TheMonitorCommandHidesTheSettingsWindowAndReturnShowsItAga
     EXPECT_FALSE(m->cmdMonitorStart->isVisible());
     EXPECT_FALSE(m->mLogoff->isEnabled());
     EXPECT_TRUE(m->mLogging->isEnabled());
-    // Laid out from twips: the window 11880 by 8025, the Start button at
-    // 9330, 240, 2265 by 825.
-    EXPECT_EQ(m->minimumSize(), QSize(792, 535));
+    // Laid out from twips: the Start button at 9330, 240, 2265 by 825; the
+    // window needs the room up to the buttons' right edge (11595) and panel
+    // B's bottom (3750 + 3615).
+    EXPECT_EQ(m->minimumSize(), QSize(platform::twips(11595), platform::twips(7365)));
     EXPECT_EQ(m->cmdMonitorStart->geometry(), QRect(622, 16, 151, 55));
     EXPECT_EQ(m->cmdRetrun->geometry(), QRect(622, 428, 151, 60));
     EXPECT_EQ(m->lblRstOut[0]->text(), QStringLiteral("RST1            RST2           OUT1           OUT2"));

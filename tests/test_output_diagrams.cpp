@@ -352,7 +352,7 @@ TEST(OutputDiagrams, HeadingsFollowTheLanguage)
 
 // The third-series window's picture buttons: each channel tab and the
 // download button in a normal, a disabled and a pressed picture of the
-// button's size, all three different; and the diagram area's first picture.
+// button's size, all three different.
 TEST(OutputDiagrams, TheThirdSeriesPictureButtonsHaveAllTheirPictures)
 {
     const struct {
@@ -372,5 +372,4 @@ TEST(OutputDiagrams, TheThirdSeriesPictureButtonsHaveAllTheirPictures)
         EXPECT_NE(states[0], states[2]) << b.name;
         EXPECT_NE(states[1], states[2]) << b.name;
     }
-    EXPECT_EQ(platform::LoadResPicture(QStringLiteral("J8_OUTPUT_DESIGN")).size(), QSize(402, 302));
 }

@@ -6,6 +6,7 @@
 #include "platform/serial_ports.h"
 #include "platform/strings.h"
 #include "support/printers.h"
+#include "support/program_state.h"
 
 #include <QAction>
 #include <QDir>
@@ -70,7 +71,7 @@ TEST(SerialPorts, ComPortsMapToUsbAdaptersFirstThenBuiltInPorts)
     EXPECT_EQ(comPortDevice(5), dir.filePath("mylink"));
     EXPECT_EQ(resolvedComPortDevice(5), QFileInfo(dir.filePath("ttyS2")).canonicalFilePath());
     qunsetenv("VARNSET_COM5");
-    setDeviceDirectory(QStringLiteral("/dev"));
+    setDeviceDirectory(testsupport::kNoDevices);
 }
 
 TEST(Controls, ListPositionFromCodeRunsTheHandlerOnlyWhenItChanges)

@@ -167,6 +167,21 @@ TEST_F(ThirdSeriesWindow, LoadingFillsTheListsAndShowsEveryPanelUntilAConfigurat
     EXPECT_EQ(testsupport::listOf(w, "cboDotAdjB")->y() - testsupport::listOf(w, "cboCountInputModeB")->y(),
         platform::twips(620));
     EXPECT_EQ(testsupport::tabOf(w, 1)->geometry(), QRect(platform::twips(3150), platform::twips(90), 199, 41));
+    // The channel-B tab picture lies behind tab B, up and to the left of
+    // it, so that its white or grey shows beside the tab.
+    using platform::twips;
+    const QWidget* imageB = testsupport::widgetOf(w, "ImageCH_B");
+    const QWidget* tabB = testsupport::tabOf(w, 1);
+    EXPECT_EQ(imageB->geometry(), QRect(twips(2910), twips(0), twips(2745), twips(525)));
+    EXPECT_LT(imageB->parentWidget()->children().indexOf(imageB), imageB->parentWidget()->children().indexOf(tabB))
+        << "behind the tab";
+    // A digit row is a strip as wide as the lists, its cells at its top left.
+    for (int i = 0; i < kRowCountJ8; ++i) {
+        const DigitLabelEditor* row = w->row(static_cast<RowJ8>(i));
+        EXPECT_EQ(row->size(), QSize(twips(2055), twips(375))) << i;
+        EXPECT_EQ(row->label(0)->size(), QSize(twips(285), twips(315))) << i;
+        EXPECT_EQ(row->label(0)->y(), 0) << i;
+    }
 }
 
 TEST_F(ThirdSeriesWindow, EachConfigurationShowsItsPanelsTitlesItemsAndTabB)

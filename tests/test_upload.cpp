@@ -343,17 +343,45 @@ TEST_F(Upload, EveryFailureEndsWithItsMessageThePortClosedAndNothingOpened)
     EXPECT_EQ(at(0, 4), QStringLiteral("xxxx"));
 }
 
+// The progress window of an upload says "Read…" and climbs at 40 ms a tick
+// from the first read on, never past 29 by itself; a finished upload fills
+// it.
+TEST_F(Upload, TheProgressWindowSaysReadClimbsFromTheFirstReadAndEndsFull)
+{
+    instrument(varnsim::Family::J4);
+    ProgressRecord shown(pauses);
+    upload();
+    expectReadCompletely(QStringLiteral("J4"));
+    ASSERT_EQ(shown.afterExchange.size(), sim->sim.exchanges().size());
+    int bar = 1;
+    for (const ProgressLook& l : shown.afterExchange) {
+        EXPECT_EQ(l.label, QStringLiteral("Read…"));
+        EXPECT_EQ(l.interval, 40);
+        EXPECT_TRUE(l.ticking);
+        EXPECT_TRUE(l.visible);
+        EXPECT_GE(l.bar, bar);
+        EXPECT_EQ(l.bar % 2, 1) << "odd from 1, two a tick";
+        bar = l.bar;
+    }
+    EXPECT_LE(bar, 29);
+    EXPECT_EQ(shown.barAtEnd, 30);
+}
+
 // A reply that comes after its read has timed out must never be taken as
 // the value of a later read: here the late output time lands while the
 // next upload waits for the set value.
 TEST_F(Upload, ALateReplyIsNeverTakenAsAValue)
 {
     varnsim::Simulator& s = instrument(varnsim::Family::J4);
-    nTimeOutMs = 150;
+    // The late reply comes half a time-out after its read has timed out and
+    // half a time-out before the recovery that follows would end; the slow
+    // one half a time-out before its read would time out. Half a time-out
+    // is what a loaded machine may be late to wake the program by.
+    nTimeOutMs = 400;
     varnsim::Fault late;
     late.kind = varnsim::FaultKind::LateReply;
     late.address = 0x6B4; // output time 000500
-    late.delayMs = 250;
+    late.delayMs = 600;
     s.injectFault(late);
     upload();
     expectFailed({ QStringLiteral("Time out !") });
@@ -361,7 +389,7 @@ TEST_F(Upload, ALateReplyIsNeverTakenAsAValue)
     varnsim::Fault slow;
     slow.kind = varnsim::FaultKind::Delay;
     slow.address = 0x6AC; // set value 001000
-    slow.delayMs = 120;
+    slow.delayMs = 200;
     s.injectFault(slow);
     upload();
     expectReadCompletely(QStringLiteral("J4"));

@@ -7,4 +7,13 @@ namespace varn {
 // window. The program and the tests call it once at start-up.
 void fRegisterProgramParts();
 
+// Puts every piece of the program's shared state back to its start value:
+// the link (port closed, nothing learnt about the line), the shared
+// variables, the main window's public variables, the status texts, the
+// device mirrors, both families' settings models, the transfers' images,
+// the monitor's run state and records, and the progress and monitor
+// windows as registered. No window may be open. The tests run it between
+// cases, so that no case depends on what ran before it.
+void fResetProgramState();
+
 } // namespace varn

@@ -14,4 +14,7 @@ extern std::uint8_t nFunction_Dev;
 extern std::uint8_t nChannelBKind_Dev_J8;
 extern std::uint8_t nDualFunc_Dev_J8;
 
+// The mirrors as at start-up: nothing read yet.
+void fResetDeviceMirrors();
+
 } // namespace varn

@@ -27,6 +27,16 @@ struct MdiState {
     static inline std::int16_t nUpDownCompare = 0;    // 0 upload, 1 download, 2 compare
     static inline QString sCurrentMacType_Upload;     // family of the last upload: "J8", "J2", "J4", "J6" or ""
     static inline bool bMonitorUnload = false;        // closing while the monitor window is active
+
+    // Every variable at its start value (the main window's initialisation).
+    static void reset()
+    {
+        nLoadForm = 0;
+        bChange = false;
+        nUpDownCompare = 0;
+        sCurrentMacType_Upload.clear();
+        bMonitorUnload = false;
+    }
 };
 
 // The toolbar's buttons 1..12 by key, separators included, in toolbar order.

@@ -6,6 +6,7 @@
 #include "editor_common/settings_form.h"
 #include "base/shared_state.h"
 #include "link/link.h"
+#include "platform/controls.h"
 #include "platform/folders.h"
 #include "platform/help.h"
 #include "platform/pictures.h"
@@ -110,11 +111,7 @@ frmMDI* frmMDI::instance() { return g_mdi; }
 void frmMDI::MDIForm_Initialize()
 {
     fResetSharedState();
-    nLoadForm = 0;
-    bChange = false;
-    nUpDownCompare = 0;
-    sCurrentMacType_Upload.clear();
-    bMonitorUnload = false;
+    MdiState::reset();
     fSetLineEventHandler(MSComm1_OnComm);
 }
 
@@ -213,9 +210,9 @@ void frmMDI::buildStatusBar()
     m_panels.resize(5);
     const char* const keys[5] = { nullptr, nullptr, "FuncSel", "ModeSel", "ProcessBar" };
     for (int p = 1; p <= 4; ++p) {
-        auto* l = new QLabel(this);
-        l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        l->setMinimumWidth(p == 4 ? 200 : 140);
+        // The progress panel keeps room for a short result ("Read Error")
+        // longest; the others give way first.
+        auto* l = new platform::StatusPanel(p == 4 ? 200 : 140, p == 4 ? 100 : 0, this);
         if (keys[p])
             l->setObjectName(QString::fromLatin1(keys[p]));
         statusBar()->addWidget(l, p == 4 ? 1 : 0);
@@ -225,8 +222,8 @@ void frmMDI::buildStatusBar()
     StatusBar1().listener = [this](int panel, const QString& text) {
         if (panel >= 1 && panel <= 4 && m_panels[panel]) {
             m_panels[panel]->setText(text);
-            // A long text (the port permission hint, say) stays readable
-            // when the panel is too narrow for it.
+            // A text cut short in a narrow panel (the port permission
+            // hint, say) can still be read whole.
             m_panels[panel]->setToolTip(text);
         }
     };
@@ -407,7 +404,9 @@ void frmMDI::mExit_Click()
 
 bool frmMDI::MDIForm_QueryUnload()
 {
-    const auto answer = platform::ui().message(platform::LoadResString(246), QString(),
+    // Titled like the program's other boxes: an empty title would show the
+    // binary's name on X11.
+    const auto answer = platform::ui().message(platform::LoadResString(246), QStringLiteral("VARN SET"),
         platform::MsgIcon::Question, platform::MsgButtons::YesNo);
     if (answer != platform::MsgResult::Yes)
         return false;

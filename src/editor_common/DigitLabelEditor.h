@@ -75,6 +75,11 @@ public:
     // Sets element 6's caption, enabled state and boldness, in this order.
     void setSeparator(const QString& text, bool enabled, bool bold);
 
+    // The strip the cells sit in: seven cells wide and one high, unless a
+    // window gives its rows a strip of their own (the cells stay at its top
+    // left).
+    void setStripSize(const QSize& size) { setFixedSize(size); }
+
     // Places the elements from left to right: the first of the order at
     // Left 0, Top 0, each next one at the Left of the one before it plus
     // that one's Width, its Top unchanged.

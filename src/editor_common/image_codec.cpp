@@ -50,11 +50,6 @@ RowElements firstElements(int count)
 }
 } // namespace
 
-bool fDigitCells(const SettingsImage& image, int pos, int count, bool signAllowed)
-{
-    return fRowCellsAllowed(image, pos, firstElements(count), signAllowed);
-}
-
 bool fPutRowCells(SettingsImage& image, int pos, const DigitLabelEditor* row, int count)
 {
     return fPutRowCells(image, pos, row, firstElements(count));

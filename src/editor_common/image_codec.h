@@ -37,10 +37,6 @@ void fPutHexCell(SettingsImage& image, int pos, int value);
 // Writes a value as `len` upper-case hexadecimal digits.
 void fPutHexCells(SettingsImage& image, int pos, int len, int value);
 
-// Whether `count` cells hold decimal digits; the first may also be "-" when
-// `signAllowed` (a negative set value).
-bool fDigitCells(const SettingsImage& image, int pos, int count, bool signAllowed = false);
-
 // A row's element captions 0..count-1 into cells; false when a caption is
 // empty (nothing is then guaranteed about the cells written so far).
 bool fPutRowCells(SettingsImage& image, int pos, const DigitLabelEditor* row, int count = 6);

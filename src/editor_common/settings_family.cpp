@@ -21,8 +21,6 @@ void fRegisterFamily(SettingsFamily& family)
         registry().append(&family);
 }
 
-const QList<SettingsFamily*>& fFamilies() { return registry(); }
-
 SettingsFamily* fFamilyForModelCode(int macTypeCode)
 {
     for (SettingsFamily* f : registry())

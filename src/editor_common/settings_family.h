@@ -54,8 +54,6 @@ public:
 void fRegisterFamily(SettingsFamily& family);
 // The family of a model code, or nullptr.
 SettingsFamily* fFamilyForModelCode(int macTypeCode);
-// Every registered family.
-const QList<SettingsFamily*>& fFamilies();
 // The settings window that is the main window's active child, or nullptr
 // (no child, or another kind of child such as the monitor window).
 SettingsForm* fActiveSettingsForm();

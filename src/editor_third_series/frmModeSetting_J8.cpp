@@ -23,8 +23,6 @@ frmModeSetting_J8* g_window = nullptr;
 using platform::twips;
 
 // Design sizes, in twips.
-constexpr int kFormWidth = 11835;
-constexpr int kFormHeight = 6900;
 const QColor kLightGrey(192, 192, 192);
 const QColor kGrey(224, 224, 224);
 
@@ -63,13 +61,17 @@ frmModeSetting_J8::frmModeSetting_J8(QWidget* parent)
     setObjectName(QStringLiteral("frmModeSetting_J8"));
     setTag(QStringLiteral("1"));
     setWindowTitle(QStringLiteral("Unknown01.kvz"));
-    setMinimumSize(twips(kFormWidth), twips(kFormHeight));
     paintBackground(this, kLightGrey);
 
     buildMenus();
     buildSettingsBlock();
     buildPictureArea();
     wireHandlers();
+    // The settings block, the picture area and the download button under
+    // it hold everything (the client area behind them runs on unseen). The
+    // design size of the window (11835 x 6900 twips) also counted the frame
+    // and caption of a framed window, which this maximized child has not.
+    setMinimumSize(platform::fControlsExtent(this, { Picture4, Picture2, cmdDownload_All_A }));
     keepRowsCurrent();
 }
 
@@ -264,10 +266,11 @@ void frmModeSetting_J8::buildPictureArea()
 {
     Picture2 = area(Picture1, "Picture2", 5400, 150, 6255, 5625, kGrey);
 
-    // Behind tab B, which covers it.
+    // Behind tab B, up and to the left of it, so that its white or grey
+    // shows beside the tab.
     ImageCH_B = new ImageControl(Picture2);
     ImageCH_B->setObjectName(QStringLiteral("ImageCH_B"));
-    fSetTwipsGeometry(ImageCH_B, 3150, 90, 2985, 615);
+    fSetTwipsGeometry(ImageCH_B, 2910, 0, 2745, 525);
     ImageCH_B->setResPicture(QStringLiteral("IMAGE_CHB_W"));
 
     optPic[0] = new PictureOptionButton(

@@ -18,6 +18,8 @@ using platform::twips;
 // rows 620 twips apart from 150 down, 150 in from the left, 2055 wide.
 constexpr int kRowFirstTop = 150, kRowPitch = 620, kRowLeft = 150;
 constexpr int kControlOffset = 210, kControlWidth = 2055, kCaptionHeight = 210, kListHeight = 315;
+// A digit row's strip, as wide as the lists, a little taller than its cells.
+constexpr int kDigitStripHeight = 375;
 
 const QColor kDarkGrey(64, 64, 64);
 
@@ -134,6 +136,7 @@ void PaneJ8::addRow(const Row& r, int left, int top)
     auto* d = new DigitLabelEditor(this);
     d->setObjectName(QString::fromLatin1(r.controlName));
     d->move(twips(left), twips(top + kControlOffset));
+    d->setStripSize(QSize(twips(kControlWidth), twips(kDigitStripHeight)));
     // The plain editor: 0..9 wrapping without carry, any caption change
     // marks the settings changed.
     d->setRule(DigitLabelEditor::Rule::Plain);

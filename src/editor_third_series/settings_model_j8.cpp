@@ -14,6 +14,18 @@ std::uint8_t nDualFunc_J8 = 0;
 std::uint8_t nDualCounterType_J8 = 0;
 std::uint8_t nPowerSaving_J8 = 0;
 
+void fResetSettingsModel_J8()
+{
+#define VARN_J8_RESET_BYTE(byte, list) byte = 0;
+    VARN_J8_OPTION_BYTES(VARN_J8_RESET_BYTE)
+#undef VARN_J8_RESET_BYTE
+    nFuncGroup_J8 = 0;
+    nChannelBKind_J8 = 0;
+    nDualFunc_J8 = 0;
+    nDualCounterType_J8 = 0;
+    nPowerSaving_J8 = 0;
+}
+
 QStringList fRowCaptions(RowJ8 row)
 {
     return fCurrentSettings_J8().row(row);

@@ -22,6 +22,9 @@ extern std::uint8_t nDualFunc_J8;        // group 1: 0 2-stage timer, 1 counter 
 extern std::uint8_t nDualCounterType_J8; // counter pair: 0 with total counter, 1 with batch counter, 2 two 1-stage
 extern std::uint8_t nPowerSaving_J8;     // 0 off, 1 on
 
+// Every byte 0, as at start-up.
+void fResetSettingsModel_J8();
+
 // The captions of a row's elements 0..6 in index order (0..5 the digits,
 // 6 the separator cell) as the window keeps them; empty while the window is
 // not loaded.

@@ -27,10 +27,6 @@ frmModeSetting_J4* g_window = nullptr;
 
 using platform::twips;
 
-// Design size of the window, in twips.
-constexpr int kFormWidth = 11880;
-constexpr int kFormHeight = 6900;
-
 const QColor kFormBack(0, 40, 85);
 
 QString en(int id) { return platform::LoadResString(id, platform::Language::English); }
@@ -43,7 +39,6 @@ frmModeSetting_J4::frmModeSetting_J4(QWidget* parent)
     setObjectName(QStringLiteral("frmModeSetting_J4"));
     setTag(QStringLiteral("2"));
     setWindowTitle(QStringLiteral("Unknown01.kvz"));
-    setMinimumSize(twips(kFormWidth), twips(kFormHeight));
     QPalette pal = palette();
     pal.setColor(QPalette::Window, kFormBack);
     setPalette(pal);
@@ -53,6 +48,12 @@ frmModeSetting_J4::frmModeSetting_J4(QWidget* parent)
     buildSettingsColumn();
     buildPictureArea();
     wireHandlers();
+    // The two frames hold everything. The design size of the window
+    // (11880 x 6900 twips) also counted the frame and caption of a framed
+    // window, which this maximized child has not; asked of the main
+    // window's area, it made the window scroll at the main window's own
+    // default size.
+    setMinimumSize(platform::fControlsExtent(this, { Shape1[1], Shape1[2] }));
     keepRowsCurrent();
 }
 

@@ -34,6 +34,37 @@ std::uint8_t nOutputMode_batch_J4 = 0;
 std::uint8_t nOutputMode_freq_J4 = 0;
 std::uint8_t nSampleAvg_freq_J4 = 0;
 
+void fResetSettingsModel_J4()
+{
+    nFuncMode = -1;
+    nSGWidth_J2 = 0;
+    nInputMethod_J2 = 0;
+    nKPLevel_J2 = 0;
+    nTimerRange_A_J2 = 0;
+    nTimerDirection_A_J2 = 0;
+    nOutputMode_A_J2 = 0;
+    nTimerRangeOFF_B_J2 = 0;
+    nTimerRangeON_B_J2 = 0;
+    nTimerDirection_B_J2 = 0;
+    nOutputMode_B_J2 = 0;
+    nSettingMode_C_J2 = 0;
+    nTimerRange_C_J2 = 0;
+    nOutputMode_C_J2 = 0;
+    nDotAdj_J4 = 0;
+    nInputMethod_J4 = 0;
+    nKPLevel_J4 = 0;
+    nMaxFreq_J4 = 0;
+    nSGWidth_J4 = 0;
+    nCountInputMode_1st_J4 = 0;
+    nOutputMode_1st_J4 = 0;
+    nCountInputMode_2nd_J4 = 0;
+    nOutputMode_2nd_J4 = 0;
+    nCountInputMode_batch_J4 = 0;
+    nOutputMode_batch_J4 = 0;
+    nOutputMode_freq_J4 = 0;
+    nSampleAvg_freq_J4 = 0;
+}
+
 namespace {
 
 EncoderInput_J2 timerSet()

@@ -51,6 +51,9 @@ extern std::uint8_t nOutputMode_batch_J4;     // cboOutputMode_batch_J4 (functio
 extern std::uint8_t nOutputMode_freq_J4;      // cboOutputMode_freq_J4
 extern std::uint8_t nSampleAvg_freq_J4;       // cboSampleAvg_freq_J4
 
+// No function configuration and every option byte 0, as at start-up.
+void fResetSettingsModel_J4();
+
 // Whether the dual counter counts with SUB (function 7, input "1:SUB").
 inline bool fIsDualSub() { return nFuncMode == 7 && nCountInputMode_batch_J4 == 1; }
 

@@ -229,7 +229,6 @@ frmMonitoring::frmMonitoring(QWidget* parent)
     setTag(QStringLiteral("4"));
     // Closing it never counts as closing the program's last window.
     setAttribute(Qt::WA_QuitOnClose, false);
-    setMinimumSize(twips(11880), twips(8025));
     setBackground(this, kFormBack);
 
     const QRect frames[2] = { twipsRect(210, 90, 8835, 3555), twipsRect(210, 3750, 8880, 3615) };
@@ -296,6 +295,11 @@ frmMonitoring::frmMonitoring(QWidget* parent)
     connect(cmdMonitorStart, &QPushButton::clicked, this, &frmMonitoring::cmdMonitorStart_Click);
     connect(cmdMonitorStop, &QPushButton::clicked, this, &frmMonitoring::cmdMonitorStop_Click);
     connect(cmdRetrun, &QPushButton::clicked, this, &frmMonitoring::cmdRetrun_Click);
+    // The two panels and the buttons beside them hold everything; the
+    // design's client area (11880 x 8025 twips) left room below and to the
+    // right of them that the main window's area at its default size has
+    // not.
+    setMinimumSize(platform::fControlsExtent(this, { fraChannel[0], fraChannel[1], cmdMonitorStart, cmdRetrun }));
 
     const auto picture = [this](const char* name) {
         auto* image = new ImageControl(this);

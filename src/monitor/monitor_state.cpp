@@ -6,6 +6,9 @@
 #include "base/type_names.h"
 #include "link/link.h"
 #include "link/modbus_ascii.h"
+#include "monitor/lcd_record.h"
+#include "monitor/logging.h"
+#include "monitor/monitor_j2.h"
 #include "platform/clock.h"
 #include "platform/strings.h"
 
@@ -45,6 +48,38 @@ constexpr int kRequestChars = 17;
 constexpr int replyChars(int count) { return 11 + 4 * count; }
 
 } // namespace
+
+void fResetMonitorState()
+{
+    nDeviceSeries = 0;
+    bPollFailed = false;
+    sLogDelimiter.clear();
+    nTimeRange_Dev = 0;
+    nTimerOutputMode_Dev = 0;
+    nTimerDir_Dev_J2 = 0;
+    nRangeOFF_Dev_J2 = 0;
+    nRangeON_Dev_J2 = 0;
+    nSettingMethod_Dev_J2 = 0;
+    nDeviceStatus = 0;
+    nDotAdj_Dev_J4 = 0;
+    nCountInputModeB_Dev_J8 = 0;
+    nOutputModeB_Dev_J8 = 0;
+    nDotAdjB_Dev_J8 = 0;
+    nSampleAvg_Dev_J8 = 0;
+    nDotAdjF_Dev_J8 = 0;
+    nMaxFreq_Dev_J8 = 0;
+    nOutputModeF_Dev_J8 = 0;
+    nOutputMode_T_Dual_0_Dev_J8 = 0;
+    nOutputMode_T_Dual_1_Dev_J8 = 0;
+    nDualCounterType_Dev_J8 = 0;
+    nOutputMode_C_Dual_0_Dev_J8 = 0;
+    nOutputModeA_Dual_F_Dev_J8 = 0;
+    LcdWorkA = LcdWorkB = LcdShownA = LcdShownB = LcdRecord {};
+    sLogTexts = {};
+    nTimerModeIconA = nTimerModeIconB = 0;
+    bBlinkPhase = false;
+    fMonitorWireCount() = MonitorWireCount {};
+}
 
 MonitorWireCount& fMonitorWireCount()
 {

@@ -50,6 +50,10 @@ extern std::uint8_t nDualCounterType_Dev_J8;     // 0x670
 extern std::uint8_t nOutputMode_C_Dual_0_Dev_J8; // 0x67A
 extern std::uint8_t nOutputModeA_Dual_F_Dev_J8;  // 0x694
 
+// The run's flags, the mirror bytes above, the LCD records, the log texts,
+// the blinking icons and the wire count as at start-up.
+void fResetMonitorState();
+
 // What a start writes into the window's two information boxes; a box left
 // empty keeps its text.
 struct MonitorInfo {

@@ -54,6 +54,44 @@ void ListBox::addEntry(const QString& entry)
     m_quiet = false;
 }
 
+StatusPanel::StatusPanel(int preferredWidth, int leastWidth, QWidget* parent)
+    : QLabel(parent)
+    , m_preferred(preferredWidth)
+    , m_least(leastWidth)
+{
+    setFrameStyle(QFrame::Panel | QFrame::Sunken);
+}
+
+namespace {
+// The text's room in a panel: a little space either side of it.
+constexpr int kPanelTextPad = 2;
+} // namespace
+
+int StatusPanel::widthFor(const QString& shown) const
+{
+    const QMargins m = contentsMargins();
+    return 2 * frameWidth() + m.left() + m.right() + 2 * kPanelTextPad + fontMetrics().horizontalAdvance(shown) + 1;
+}
+
+QSize StatusPanel::sizeHint() const
+{
+    return { std::max(m_preferred, widthFor(text())), QLabel::sizeHint().height() };
+}
+
+QSize StatusPanel::minimumSizeHint() const
+{
+    return { std::max(m_least, widthFor(QStringLiteral("M…"))), QLabel::sizeHint().height() };
+}
+
+void StatusPanel::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    drawFrame(&p);
+    const QRect r = contentsRect().adjusted(kPanelTextPad, 0, -kPanelTextPad, 0);
+    p.setPen(palette().color(foregroundRole()));
+    p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter, fontMetrics().elidedText(text(), Qt::ElideRight, r.width()));
+}
+
 Caption::Caption(QWidget* parent)
     : QLabel(parent)
 {

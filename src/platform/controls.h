@@ -57,6 +57,28 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
 };
 
+// A panel of a status bar: a sunken frame that asks for `preferredWidth`,
+// or room for its whole text when that is wider, and gives way down to
+// `leastWidth` (at least a character and "…") when
+// the window is narrow, so that panels never draw over each other. A text
+// wider than the panel ends in "…"; text() keeps it whole (its owner puts
+// it into the tooltip).
+class StatusPanel : public QLabel {
+    Q_OBJECT
+public:
+    StatusPanel(int preferredWidth, int leastWidth, QWidget* parent = nullptr);
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    int widthFor(const QString& shown) const;
+    int m_preferred;
+    int m_least;
+};
+
 class OptionButton : public QRadioButton {
     Q_OBJECT
 public:

@@ -48,6 +48,14 @@ void FormScrollFrame::closeEvent(QCloseEvent* e)
     e->accept();
 }
 
+QSize fControlsExtent(const QWidget* form, std::initializer_list<const QWidget*> controls)
+{
+    QRect all;
+    for (const QWidget* c : controls)
+        all |= QRect(c->mapTo(form, QPoint(0, 0)), c->size());
+    return { all.right() + 1, all.bottom() + 1 };
+}
+
 QMdiSubWindow* subWindowOf(const QWidget* form)
 {
     for (QWidget* p = form ? form->parentWidget() : nullptr; p; p = p->parentWidget()) {

@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <initializer_list>
 
 class QMenu;
 class QAction;
@@ -63,6 +64,13 @@ public:
 protected:
     void closeEvent(QCloseEvent* e) override;
 };
+
+// The room a window's controls take from its top-left corner: the right
+// and bottom edges, in the window, of the outermost of `controls` (which
+// may lie inside other controls of the window). A child window shown
+// maximized scrolls when the main window's area is smaller than this, and
+// only then.
+QSize fControlsExtent(const QWidget* form, std::initializer_list<const QWidget*> controls);
 
 // The MDI sub-window a child window is shown in, or nullptr.
 QMdiSubWindow* subWindowOf(const QWidget* form);

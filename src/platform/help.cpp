@@ -73,6 +73,8 @@ void fCloseHelp(const QString&) {}
 
 QString lastHelpRequest() { return g_lastRequest; }
 
+void clearLastHelpRequest() { g_lastRequest.clear(); }
+
 void setHelpLauncher(HelpLauncher l) { launcher() = std::move(l); }
 
 void setHelpLaunchEnabled(bool enabled)

@@ -26,6 +26,7 @@ void fCloseHelp(const QString& path);
 // installs a launcher that starts nothing and reports success; true puts
 // the desktop's back.
 QString lastHelpRequest();
+void clearLastHelpRequest();
 using HelpLauncher = std::function<bool(const QString& path)>;
 void setHelpLauncher(HelpLauncher launcher);
 void setHelpLaunchEnabled(bool enabled);

@@ -151,33 +151,6 @@ QPixmap drawDownload(ButtonState state)
     return QPixmap::fromImage(grey);
 }
 
-// The first picture of the third-series window's diagram area, until a
-// function configuration puts a diagram there: an empty time chart.
-QPixmap drawDiagramPlaceholder()
-{
-    const int w = 402;
-    const int h = 302;
-    QPixmap pm(w, h);
-    pm.fill(Qt::white);
-    QPainter p(&pm);
-    p.setPen(QPen(QColor(215, 215, 215), 1, Qt::DotLine));
-    for (int x = 62; x < w - 20; x += 32)
-        p.drawLine(x, 30, x, h - 30);
-    p.setPen(QPen(QColor(170, 170, 170), 2));
-    for (int row = 0; row < 3; ++row) {
-        const int low = 80 + row * 70;
-        const int high = low - 30;
-        const int a = 94 + row * 64;
-        QPolygon trace;
-        trace << QPoint(62, low) << QPoint(a, low) << QPoint(a, high) << QPoint(a + 96, high)
-              << QPoint(a + 96, low) << QPoint(w - 28, low);
-        p.drawPolyline(trace);
-    }
-    p.setPen(QPen(QColor(170, 170, 170), 1));
-    p.drawLine(62, h - 24, w - 22, h - 24);
-    return pm;
-}
-
 } // namespace
 
 void registerEditorPictures()
@@ -207,7 +180,6 @@ void registerEditorPictures()
     registerPicture(QStringLiteral("J8_DOWNLOAD"), [] { return drawDownload(ButtonState::Rest); });
     registerPicture(QStringLiteral("J8_DOWNLOAD_DISABLED"), [] { return drawDownload(ButtonState::Disabled); });
     registerPicture(QStringLiteral("J8_DOWNLOAD_PRESSED"), [] { return drawDownload(ButtonState::Pressed); });
-    registerPicture(QStringLiteral("J8_OUTPUT_DESIGN"), [] { return drawDiagramPlaceholder(); });
 }
 
 } // namespace varn::resources

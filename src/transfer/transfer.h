@@ -58,4 +58,7 @@ struct TransferTally {
 };
 const TransferTally& fLastTransferTally();
 
+// The upload's model code and the tally as at start-up.
+void fResetTransferState();
+
 } // namespace varn

@@ -3,6 +3,8 @@
 #include "device/configurations_j8.h"
 #include "editor_common/settings_family.h"
 #include "transfer/transfer.h"
+#include "transfer/transfer_link.h"
+#include "transfer/upload.h"
 
 namespace varn {
 
@@ -24,6 +26,12 @@ TransferRoutine fTransferRoutine(std::int16_t upDownCompare, std::int16_t downlo
     case 4: return &fDownload_J4;
     default: return nullptr;
     }
+}
+
+void fResetTransferState()
+{
+    sUploadModelCode.clear();
+    fTallyReset();
 }
 
 } // namespace varn

@@ -2,6 +2,7 @@
 // A simulated instrument on a pseudo-terminal, with COM1 pointed at it.
 #include "base/shared_state.h"
 #include "link/link.h"
+#include "support/program_state.h"
 #include "varnsim/simulator.h"
 
 #include <QtGlobal>
@@ -24,19 +25,10 @@ struct SimPort {
     varnsim::Simulator sim;
 };
 
-// Restores the shared state and the status bar around a test.
+// Puts the program's state back to its start around a test.
 struct CleanState {
-    CleanState()
-    {
-        varn::fResetLink();
-        varn::fResetSharedState();
-        varn::StatusBar1().clear();
-    }
-    ~CleanState()
-    {
-        varn::fResetLink();
-        varn::fResetSharedState();
-    }
+    CleanState() { resetProgramState(); }
+    ~CleanState() { resetProgramState(); }
 };
 
 } // namespace testsupport

@@ -1,13 +1,19 @@
-// Test entry point: a real QApplication on the offscreen platform, English
-// texts, and the program's shared state at its start values.
+// Test entry point: a real QApplication on the offscreen platform, and every
+// test started from the program's state at start-up, whatever ran before
+// it in the same process.
 #include "app/registration.h"
-#include "base/shared_state.h"
-#include "platform/help.h"
-#include "platform/serial_ports.h"
-#include "platform/strings.h"
+#include "support/program_state.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
+
+namespace {
+
+class ResetBeforeEachTest : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override { testsupport::resetProgramState(); }
+};
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -15,12 +21,6 @@ int main(int argc, char** argv)
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     varn::fRegisterProgramParts();
-    platform::setLanguage(platform::Language::English);
-    platform::setHelpLaunchEnabled(false);
-    varn::fResetSharedState();
-    // COM ports name simulators only: a test that opens a port it did not
-    // point at one (a Download with no instrument) finds none, rather than
-    // the machine's own serial devices.
-    platform::setDeviceDirectory(QStringLiteral("/nonexistent-varnset-devices"));
+    ::testing::UnitTest::GetInstance()->listeners().Append(new ResetBeforeEachTest);
     return RUN_ALL_TESTS();
 }

@@ -6,11 +6,17 @@
 #include "link/link.h"
 #include "platform/clock.h"
 #include "support/window_test.h"
+#include "transfer/frmWriteProcess1.h"
 #include "transfer/transfer.h"
 #include "editor_common/settings_family.h"
 
+#include <QLabel>
+#include <QTimer>
+
 #include <chrono>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace testsupport {
@@ -41,7 +47,10 @@ inline Seen read2(int address) { return { kRead, address, 2 }; }
 inline Seen write(int address, int value) { return { kWrite, address, value }; }
 
 // The scaled clock, noting each pause that serves events: its length as
-// asked for and when it really began and ended.
+// asked for and when it really began and ended. The link sleeps (for the
+// delay after each exchange) once every read or write has its reply or
+// has failed, so `afterExchange` runs once per read and write, in order,
+// on the user-interface thread; `atPause` runs as each pause begins.
 class PauseClock : public platform::ScaledClock {
 public:
     struct Pause {
@@ -53,11 +62,77 @@ public:
     void serveEventsFor(std::int64_t ms) override
     {
         const auto began = std::chrono::steady_clock::now();
+        if (ms > 0 && atPause)
+            atPause();
         ScaledClock::serveEventsFor(ms);
         if (ms > 0)
             pauses.push_back({ ms, began, std::chrono::steady_clock::now() });
     }
+    void sleepMs(std::int64_t ms) override
+    {
+        ScaledClock::sleepMs(ms);
+        if (afterExchange)
+            afterExchange();
+    }
     std::vector<Pause> pauses;
+    std::function<void()> afterExchange;
+    std::function<void()> atPause;
+};
+
+// The progress window as the operator sees it at one moment.
+struct ProgressLook {
+    QString label;
+    int interval = 0;
+    bool ticking = false;
+    int bar = 0;
+    bool visible = false;
+};
+
+inline std::optional<ProgressLook> progressLook()
+{
+    const varn::frmWriteProcess1* p = varn::frmWriteProcess1::running();
+    if (!p)
+        return std::nullopt;
+    return ProgressLook { p->Label1->text(), p->Timer1->interval(), p->Timer1->isActive(), p->ProgressBar1->value(),
+        p->isVisible() };
+}
+
+// What the progress window of the transfers run while it lives showed:
+// after each read or write, as each pause began, and the bar as the
+// window ended.
+class ProgressRecord {
+public:
+    explicit ProgressRecord(PauseClock& clock) : m_clock(clock)
+    {
+        clock.afterExchange = [this] { note(afterExchange); };
+        clock.atPause = [this] { note(atPause); };
+    }
+    ~ProgressRecord()
+    {
+        m_clock.afterExchange = nullptr;
+        m_clock.atPause = nullptr;
+    }
+    ProgressRecord(const ProgressRecord&) = delete;
+    ProgressRecord& operator=(const ProgressRecord&) = delete;
+
+    std::vector<ProgressLook> afterExchange;
+    std::vector<ProgressLook> atPause;
+    std::optional<int> barAtEnd;
+
+private:
+    void note(std::vector<ProgressLook>& into)
+    {
+        const std::optional<ProgressLook> look = progressLook();
+        if (!look)
+            return;
+        into.push_back(*look);
+        if (!ended) {
+            varn::frmWriteProcess1* p = varn::frmWriteProcess1::running();
+            ended = QObject::connect(p, &QDialog::finished, p, [this, p] { barAtEnd = p->ProgressBar1->value(); });
+        }
+    }
+    PauseClock& m_clock;
+    QMetaObject::Connection ended;
 };
 
 class TransferTest : public WindowTest {

@@ -1,5 +1,5 @@
 // Renders the pictures of docs/ on Qt's offscreen platform, as the operator
-// sees the windows in a main window of 800 x 600:
+// sees the windows in the main window at the size it opens with:
 //
 //   screenshots [FOLDER]    (default: docs)
 //
@@ -96,7 +96,6 @@ int main(int argc, char** argv)
     varn::fResetSharedState();
 
     auto* mdi = new varn::frmMDI;
-    mdi->resize(800, 600);
     mdi->show();
 
     bool ok = true;

@@ -1,0 +1,110 @@
+// The windows in the main window at its default size, and the status bar
+// of a small main window.
+#include "core/frmMDI.h"
+#include "monitor/frmMonitoring.h"
+#include "platform/form.h"
+#include "platform/twips.h"
+#include "support/third_series_test.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <gtest/gtest.h>
+
+using namespace varn;
+using namespace testsupport;
+
+namespace {
+
+class WindowSizes : public ThirdSeriesTest {
+protected:
+    void TearDown() override
+    {
+        if (frmMonitoring* m = frmMonitoring::instance())
+            m->unload();
+        flushDeletes();
+        ThirdSeriesTest::TearDown();
+    }
+
+    // The main window as the program opens it.
+    void mainWindowAtItsDefaultSize()
+    {
+        mdi->mdiArea()->disconnect(mdi);
+        delete mdi;
+        mdi = new frmMDI;
+        mdi->show();
+        ASSERT_EQ(mdi->size(), QSize(platform::twips(11880), platform::twips(8190)));
+    }
+
+    // A child window of the main window shows whole: no scroll bar, and
+    // `lowest` (its download picture or Return button, the lowest and
+    // rightmost control) uncut.
+    static void expectWhole(platform::Form* form, QWidget* lowest, const std::string& what)
+    {
+        QCoreApplication::processEvents();
+        auto* frame = qobject_cast<platform::FormScrollFrame*>(platform::subWindowOf(form)->widget());
+        ASSERT_NE(frame, nullptr) << what;
+        EXPECT_FALSE(frame->verticalScrollBar()->isVisible()) << what;
+        EXPECT_FALSE(frame->horizontalScrollBar()->isVisible()) << what;
+        EXPECT_EQ(lowest->visibleRegion().boundingRect(), lowest->rect()) << what;
+    }
+
+    // The monitor opened from `from` shows whole; then it goes again.
+    static void expectMonitorWhole(SettingsForm* from, const std::string& what)
+    {
+        from->mMonitoring_Click();
+        frmMonitoring* m = frmMonitoring::instance();
+        ASSERT_NE(m, nullptr) << what;
+        expectWhole(m, m->ImageReturn, what + " monitor");
+        m->unload();
+        flushDeletes();
+    }
+};
+
+} // namespace
+
+TEST_F(WindowSizes, AtTheDefaultSizeEveryWindowShowsWholeWithoutScrollBars)
+{
+    mainWindowAtItsDefaultSize();
+    frmModeSetting_J4* w = openWindow(1034);
+    for (int function = 0; function <= 8; ++function) {
+        w->mFuncModeSelect_Click(function);
+        expectWhole(w, w->ImageDownload, "function " + std::to_string(function));
+    }
+    expectMonitorWhole(w, "timer/counter");
+    closeWindow();
+
+    frmModeSetting_J8* j8 = openJ8();
+    for (int n = 0; n <= 6; ++n) {
+        j8->mFuncModeSelect_Click(n);
+        expectWhole(j8, j8->cmdDownload_All_A, "configuration " + std::to_string(n));
+    }
+    expectMonitorWhole(j8, "third series");
+}
+
+// However narrow the main window, its four status panels never draw over
+// each other: a text too long for its panel is cut short there and can be
+// read whole in the panel's tooltip.
+TEST_F(WindowSizes, AtASmallSizeTheStatusPanelsNeverOverlap)
+{
+    const QString texts[5] = { {}, QStringLiteral("VARN - 3"), QStringLiteral("COM16 , 57600 , E , 7 , 2"),
+        QStringLiteral("Device ID(Hex) : FF"), QStringLiteral("The settings are written completely!") };
+    for (int p = 1; p <= 4; ++p)
+        StatusBar1().setText(p, texts[p]);
+    for (const QSize size : { QSize(420, 320), QSize(792, 546) }) {
+        mdi->resize(size);
+        QCoreApplication::processEvents();
+        SCOPED_TRACE(size.width());
+        for (int p = 1; p <= 4; ++p) {
+            const QLabel* panel = mdi->statusPanel(p);
+            EXPECT_GT(panel->width(), 0) << p;
+            EXPECT_EQ(panel->text(), texts[p]) << p;
+            EXPECT_EQ(panel->toolTip(), texts[p]) << p;
+            if (p < 4) {
+                EXPECT_LT(panel->geometry().right(), mdi->statusPanel(p + 1)->geometry().left()) << p;
+            }
+        }
+        EXPECT_LT(mdi->statusPanel(4)->geometry().right(), mdi->statusBar()->width());
+    }
+}
