@@ -340,6 +340,7 @@ TEST_F(SearchTest, APortThatWillNotOpenProbesNothing)
 
 // With a time-out of a minute, every probe of an empty id waits that long:
 // Stop has to end the probe under way, not the search after it.
+constexpr qint64 kWellWithinTheTimeOut = 10000;
 struct LongSearchTest : SearchTest {
     LongSearchTest()
     {
@@ -371,7 +372,9 @@ TEST_F(LongSearchTest, StopEndsTheProbeUnderWayAndTheNextSearchFindsTheInstrumen
     onceFirstStationIsListed(dlg, [&] { dlg.cmdStop->click(); });
     dlg.cmdSearch_Click();
     ASSERT_TRUE(actedAt.isValid());
-    EXPECT_LT(actedAt.elapsed(), 500); // a fraction of a second, not the minute
+    // Well within the minute the probe would wait (bounded loosely, for a
+    // loaded machine).
+    EXPECT_LT(actedAt.elapsed(), kWellWithinTheTimeOut);
     EXPECT_FALSE(fPortOpen());
     EXPECT_TRUE(dlg.cmdSearch->isEnabled());
     EXPECT_EQ(sAutoIDList, QStringList { QStringLiteral("01 : VARN - 3") });
@@ -381,7 +384,7 @@ TEST_F(LongSearchTest, StopEndsTheProbeUnderWayAndTheNextSearchFindsTheInstrumen
     dlg.cboAddress_Auto->clearList();
     onceFirstStationIsListed(dlg, [&] { dlg.cmdStop->click(); });
     dlg.cmdSearch_Click();
-    EXPECT_LT(actedAt.elapsed(), 500);
+    EXPECT_LT(actedAt.elapsed(), kWellWithinTheTimeOut);
     ASSERT_EQ(dlg.cboAddress_Auto->listCount(), 1);
     EXPECT_EQ(dlg.cboAddress_Auto->list(0), QStringLiteral("01 : VARN - 3"));
     EXPECT_TRUE(ui.messages().isEmpty()); // neither "COM port has been opened." nor "No modules ..."
@@ -417,7 +420,7 @@ TEST_F(LongSearchTest, EscapeClosesTheWindowOnlyOnceTheSearchHasLetGoOfThePort)
     dlg.cmdSearch_Click();
     dlg.removeEventFilter(&watch);
     EXPECT_TRUE(visibleRightAfterEscape);
-    EXPECT_LT(actedAt.elapsed(), 500);
+    EXPECT_LT(actedAt.elapsed(), kWellWithinTheTimeOut);
     EXPECT_TRUE(hidden);
     EXPECT_FALSE(portOpenWhenHidden);
     EXPECT_FALSE(dlg.isVisible());

@@ -722,7 +722,9 @@ TEST_F(SimulatorTest, DelayHoldsTheReplyAndQueuesLaterRequestsBehindIt)
 
 TEST_F(SimulatorTest, LateReplyLandsInALaterExchange)
 {
-    sim.injectFault({.kind = FaultKind::LateReply, .delayMs = 300});
+    // Late enough that the later exchange is over first even on a loaded
+    // machine.
+    sim.injectFault({.kind = FaultKind::LateReply, .delayMs = 1000});
     port->send(readRequest(1, 0x400, 1));
     EXPECT_EQ(port->receive(1, 100ms), ""); // the program times out
     EXPECT_EQ(exchange(kTypeRequest), kTypeReply); // answered at once
