@@ -3,13 +3,16 @@
 #include "base/errors.h"
 #include "base/line_settings.h"
 #include "base/shared_state.h"
+#include "link/line_time.h"
 #include "link/modbus_ascii.h"
 #include "platform/clock.h"
 #include "platform/serial_ports.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QPointer>
 #include <QSerialPort>
+#include <QSocketNotifier>
 #include <QTimer>
 
 #include <sys/ioctl.h>
@@ -18,6 +21,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 
 namespace varn {
 namespace {
@@ -98,6 +102,12 @@ public:
             lineDevice = device;
             echoes = false;
             recoveryStation = -1;
+            pace = Pace::Unknown;
+        }
+        const LineFormat f = fSettingsLineFormat();
+        if (!(f == format)) {
+            format = f;
+            pace = Pace::Unknown;
         }
     }
 
@@ -123,6 +133,7 @@ public:
         }
         if (!flushIfNeeded() || !send(request))
             return kErrTimeOut;
+        const Steady::time_point sentAt = Steady::now();
         sent = true;
 
         this->expect = &expect;
@@ -131,8 +142,17 @@ public:
         copies = 0;
         echoSeen = false;
         mode = Mode::Reply;
-        wakeAfter(fCharsStillNeeded(assembler.partial()));
         nTickDeadline = clk.tickMs() + nTimeOutMs;
+        // No reply can be complete before the request and the shortest
+        // reply have crossed the line: on a line known to keep its pace the
+        // wait sleeps until then, and what arrives meanwhile waits in the
+        // kernel. The time-out still bounds the sleep.
+        const auto earliest = std::chrono::nanoseconds(
+            std::min<std::int64_t>(fEarliestReplyNs(static_cast<int>(request.size()), format),
+                static_cast<std::int64_t>(std::max(0, nTimeOutMs)) * 1'000'000));
+        const bool slept = pace == Pace::Kept && sleepUntil(sentAt + earliest);
+        inputBatches = 0;
+        wakeAfter(fCharsStillNeeded(assembler.partial()));
         int code = kNoVerdict;
         while (code == kNoVerdict) {
             nTickNow = clk.tickMs();
@@ -161,6 +181,8 @@ public:
         timer.stop();
         mode = Mode::Idle;
         this->expect = nullptr;
+        if (expect.function == kFuncRead && code == kErrOk)
+            learnPace(slept, Steady::now() - sentAt, earliest);
         if (code == kErrTimeOut)
             verdictFrame = assembler.partial();
         reply = verdictFrame;
@@ -188,6 +210,7 @@ public:
         lineDevice.clear();
         echoes = false;
         recoveryStation = -1;
+        pace = Pace::Unknown;
     }
 
     void discardInput()
@@ -198,6 +221,68 @@ public:
 
 private:
     enum class Mode { Idle, Reply, Recovery };
+    using Steady = std::chrono::steady_clock;
+
+    // Whether the line takes the time its baud rate says. A real serial
+    // line does; a pseudo-terminal (a simulator, a network bridge) may
+    // deliver far faster than the rate the port was opened with, and there
+    // a sleep through the line time would only add latency. Until a reply
+    // has shown which, the wait looks at the port at once.
+    enum class Pace { Unknown, Kept, Faster };
+
+    // A read's good reply that arrived no earlier than the earliest moment
+    // its line allows shows that the line keeps its pace; one that came
+    // sooner, that it does not. After a sleep, a reply already whole at the
+    // first look may have been whole before the sleep ended: the next wait
+    // finds out again rather than risk a sleep too long. (Only reads teach
+    // this: on a line that echoes, a write's echo looks like its reply.)
+    void learnPace(bool slept, Steady::duration took, Steady::duration earliest)
+    {
+        if (pace == Pace::Faster)
+            return;
+        if (slept)
+            pace = inputBatches <= 1 ? Pace::Unknown : Pace::Kept;
+        else
+            pace = took >= earliest ? Pace::Kept : Pace::Faster;
+    }
+
+    // The notifier through which the port reads its descriptor: a child of
+    // the port, made anew at each opening. Without one (another serial port
+    // implementation) there is nothing to hold back and the wait does not
+    // sleep.
+    QSocketNotifier* readNotifier()
+    {
+        const qintptr fd = port.handle();
+        for (QSocketNotifier* n : port.findChildren<QSocketNotifier*>(QString(), Qt::FindDirectChildrenOnly))
+            if (n->type() == QSocketNotifier::Read && n->socket() == fd)
+                return n;
+        return nullptr;
+    }
+
+    // Sleeps on the timer until `until` while window events are served, with
+    // the port's read notifier off so that arriving characters wake nothing;
+    // the kernel holds them. Closing the port (Stop, closing the window)
+    // ends the sleep at the next event. True when it slept.
+    bool sleepUntil(Steady::time_point until)
+    {
+        if (fSleepMsBeforeReply(std::chrono::nanoseconds(until - Steady::now()).count()) <= 0)
+            return false;
+        QPointer<QSocketNotifier> notifier = readNotifier();
+        if (!notifier || !notifier->isEnabled())
+            return false;
+        notifier->setEnabled(false);
+        while (port.isOpen()) {
+            const int ms = fSleepMsBeforeReply(std::chrono::nanoseconds(until - Steady::now()).count());
+            if (ms <= 0)
+                break;
+            timer.start(ms);
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        }
+        timer.stop();
+        if (notifier && port.isOpen())
+            notifier->setEnabled(true);
+        return true;
+    }
 
     // Writes the request straight to the descriptor; only what the device
     // does not take at once goes through the port's own buffer.
@@ -277,6 +362,8 @@ private:
             return;
         }
         char buf[4096];
+        if (port.bytesAvailable() > 0)
+            ++inputBatches;
         while (port.bytesAvailable() > 0) {
             const qint64 n = port.read(buf, sizeof buf);
             if (n <= 0)
@@ -379,6 +466,9 @@ private:
     std::int64_t recoverUntil = 0;
     int recoveringStation = -1;
     bool recoveryLanded = false;
+    LineFormat format;         // the line's format as the port was last opened
+    Pace pace = Pace::Unknown; // whether the line was seen to keep its pace
+    int inputBatches = 0;      // times the wait found input, from its sleep on
     int minChars = -1;     // the terminal's minimum count as last set, -1 not yet
     termios lineSettings {}; // the port's terminal settings, read once an opening
 };

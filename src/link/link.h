@@ -17,6 +17,13 @@
 // see their request return before the reply; the link remembers that, and
 // there a write, whose reply is its request again, needs two copies: the
 // echo and the instrument's.
+//
+// No reply can be complete before the request and the shortest reply have
+// crossed the line at its baud rate. On a line seen to keep that pace the
+// reply wait sleeps on a timer until then, serving window events, while the
+// characters that arrive meanwhile wait in the kernel; only then does it
+// wait on the port. A pseudo-terminal may deliver far faster than its baud
+// rate: the replies show that, and there the wait goes to the port at once.
 #include <QString>
 
 #include <cstdint>
