@@ -15,7 +15,6 @@
 #include <QSocketNotifier>
 #include <QTimer>
 
-#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -307,13 +306,15 @@ private:
     }
 
     // Clears both directions of the port when an error left the line in
-    // doubt or when bytes are waiting that no request of ours asked for.
+    // doubt or when bytes are known to wait that no request of ours asked
+    // for: left after a decided reply, or taken while no exchange waited.
+    // After a clean exchange the kernel is not asked: a byte that came since
+    // is seen here if the port read it outside a wait; one still in the
+    // kernel meets the next wait, which drops what does not answer its
+    // request.
     bool flushIfNeeded()
     {
-        int waiting = 0;
-        const int fd = static_cast<int>(port.handle());
-        if (!dirty && assembler.empty() && port.bytesAvailable() == 0 && port.bytesToWrite() == 0
-            && (fd < 0 || ::ioctl(fd, FIONREAD, &waiting) != 0 || waiting == 0))
+        if (!dirty && assembler.empty() && port.bytesAvailable() == 0 && port.bytesToWrite() == 0)
             return true;
         assembler.clear();
         dirty = false;
