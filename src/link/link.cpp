@@ -33,6 +33,7 @@ const QString kWriteError = QStringLiteral("Write Error");
 constexpr int kNoVerdict = -2;
 
 std::function<void(int)> g_lineEventHandler;
+std::function<void(const QByteArray&)> g_frameRecorder;
 bool g_busy = false;
 
 // How many more characters the frame being received needs at the least
@@ -134,6 +135,8 @@ public:
             return kErrTimeOut;
         const Steady::time_point sentAt = Steady::now();
         sent = true;
+        if (g_frameRecorder)
+            g_frameRecorder(request);
 
         this->expect = &expect;
         this->request = request;
@@ -200,7 +203,14 @@ public:
         return code;
     }
 
-    bool sendRaw(const QByteArray& frame) { return port.isOpen() && send(frame); }
+    bool sendRaw(const QByteArray& frame)
+    {
+        if (!port.isOpen() || !send(frame))
+            return false;
+        if (g_frameRecorder)
+            g_frameRecorder(frame);
+        return true;
+    }
 
     void forget()
     {
@@ -521,6 +531,8 @@ void fResetLink()
 bool fExchangeBusy() { return g_busy; }
 
 void fSetLineEventHandler(std::function<void(int)> handler) { g_lineEventHandler = std::move(handler); }
+
+void fSetFrameRecorder(std::function<void(const QByteArray&)> recorder) { g_frameRecorder = std::move(recorder); }
 
 int fLineEventFromQtError(int e)
 {

@@ -73,6 +73,11 @@ void fResetLink();
 // The settings text the port is opened with: "9600,n,8,1" for the defaults.
 QString fPortSettingsText();
 
+// Hands every frame the link puts on the line, in order, to `recorder`
+// (the benchmarks replay them with a minimal client); none, the default,
+// records nothing.
+void fSetFrameRecorder(std::function<void(const QByteArray& frame)> recorder);
+
 // Serial line events, numbered as the program shows them (1001..1011).
 // The communication settings window installs the handler that turns them
 // into status texts.
