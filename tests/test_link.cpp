@@ -585,6 +585,43 @@ TEST(LinkLinePace, OnAPacedLineRepliesAreRightAndClosingThePortStillEndsTheWait)
     }
 }
 
+// Replies that are not what the sleep through the line expects: each is
+// still judged as on a line the wait does not sleep on.
+TEST(LinkLinePace, OnAPacedLineOddRepliesAreJudgedAsEverywhere)
+{
+    testsupport::CleanState clean;
+    ScriptedUi ui;
+    SimPort port(varnsim::Family::J4, 1, varnsim::Options { .baud = 2400, .pace = true });
+    nBaudRateIdx = 1;
+    nTimeOutMs = 400;
+    bSilentErrors = true;
+    ASSERT_EQ(fCommOpen(), 0);
+    const struct {
+        FaultKind kind;
+        int code;
+    } cases[] = {
+        { FaultKind::Exception02, 29 },   // whole at the first look
+        { FaultKind::GarbageBefore, 0 },  // the header comes later than it could
+        { FaultKind::SplitReply, 0 },     // the rest comes well after its line time
+        { FaultKind::LocalEcho, 0 },      // the request comes back first
+        { FaultKind::OtherStation, 3 },
+        { FaultKind::BadLrc, 12 },
+    };
+    for (const auto& c : cases) {
+        for (int i = 0; i < 2; ++i) { // the line is known to keep its pace
+            QString reply;
+            ASSERT_EQ(fReadRegisters(1, kRegType, 1, reply, 0), 0);
+        }
+        port.sim.injectFault({ c.kind });
+        QString reply;
+        EXPECT_EQ(fReadRegisters(1, kRegType, 1, reply, 0), c.code) << varnsim::faultKindName(c.kind);
+        if (c.code == 0) {
+            EXPECT_EQ(fReplyHighByte(reply, 0), kTypeCounterSeries) << varnsim::faultKindName(c.kind);
+        }
+    }
+    EXPECT_TRUE(fPortOpen());
+}
+
 // A pseudo-terminal may deliver much faster than the rate the port was
 // opened with; there the wait must not sleep through the rate's line time,
 // nor go on doing so once a line it knew as slow has become fast.

@@ -21,9 +21,12 @@
 // No reply can be complete before the request and the shortest reply have
 // crossed the line at its baud rate. On a line seen to keep that pace the
 // reply wait sleeps on a timer until then, serving window events, while the
-// characters that arrive meanwhile wait in the kernel; only then does it
-// wait on the port. A pseudo-terminal may deliver far faster than its baud
-// rate: the replies show that, and there the wait goes to the port at once.
+// characters that arrive meanwhile wait in the kernel; once the header of
+// the reply has told its length it sleeps again until the whole of it can
+// have crossed, and only then waits on the port (for the last characters,
+// when they are due within 2 ms, without serving events). A pseudo-terminal
+// may deliver far faster than its baud rate: the replies show that, and
+// there the wait goes to the port at once.
 #include <QString>
 
 #include <cstdint>
