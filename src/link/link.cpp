@@ -240,7 +240,8 @@ public:
             release.start(kReleaseAfterMs);
         if (expect.function == kFuncRead && code == kErrOk) {
             const Steady::time_point now = Steady::now();
-            learnPace(slept, wholeAtFirstLook, now - sentAt, replyDone(sentAt, kShortestReplyChars) - sentAt);
+            learnPace(slept, wholeAtFirstLook, now - sentAt,
+                std::chrono::nanoseconds(fLineTimeNs(static_cast<int>(request.size() + verdictFrame.size()), format)));
         }
         if (code == kErrTimeOut)
             verdictFrame = assembler.partial();
@@ -296,20 +297,20 @@ private:
     // has shown which, the wait looks at the port at once.
     enum class Pace { Unknown, Kept, Faster };
 
-    // A read's good reply that arrived no earlier than the earliest moment
-    // its line allows shows that the line keeps its pace; one that came
+    // A read's good reply that took no less than its request and itself
+    // take on the line shows that the line keeps its pace; one that came
     // sooner, that it does not. After a sleep, a reply already whole at the
     // first look may have been whole before the sleep ended: the next wait
     // finds out again rather than risk a sleep too long. (Only reads teach
     // this: on a line that echoes, a write's echo looks like its reply.)
-    void learnPace(bool slept, bool wholeAtFirstLook, Steady::duration took, Steady::duration earliest)
+    void learnPace(bool slept, bool wholeAtFirstLook, Steady::duration took, Steady::duration lineTime)
     {
         if (pace == Pace::Faster)
             return;
         if (slept)
             pace = wholeAtFirstLook ? Pace::Unknown : Pace::Kept;
         else
-            pace = took >= earliest ? Pace::Kept : Pace::Faster;
+            pace = took >= lineTime ? Pace::Kept : Pace::Faster;
     }
 
     // When a reply of `replyChars` characters to the request sent at
