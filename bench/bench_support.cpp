@@ -2,6 +2,9 @@
 
 #include "base/line_settings.h"
 #include "base/shared_state.h"
+#include "link/line_time.h"
+#include "link/link.h"
+#include "minimal_client.h"
 
 #include <QDialog>
 #include <QtGlobal>
@@ -55,6 +58,37 @@ platform::MsgResult StderrUi::message(const QString& text, const QString& title,
 }
 
 int StderrUi::execModal(QDialog&) { return QDialog::Rejected; }
+
+FrameRecording::FrameRecording()
+{
+    varn::fSetFrameRecorder([this](const QByteArray& frame) { m_frames.push_back(frame); });
+}
+
+FrameRecording::~FrameRecording() { varn::fSetFrameRecorder(nullptr); }
+
+Floor replayFloor(const std::string& port, const std::vector<QByteArray>& frames, int timeoutMs)
+{
+    std::vector<const char*> data;
+    std::vector<int> lengths;
+    for (const QByteArray& f : frames) {
+        data.push_back(f.constData());
+        lengths.push_back(static_cast<int>(f.size()));
+    }
+    const varn::LineFormat format = varn::fSettingsLineFormat();
+    mc_replay_result r {};
+    Floor floor;
+    floor.ran = mc_replay(port.c_str(), format.baud, varn::fLineTimeNs(1, format), data.data(), lengths.data(),
+                    static_cast<int>(frames.size()), timeoutMs, &r)
+        == 0;
+    floor.frames = r.frames;
+    floor.ok = r.ok;
+    floor.errors = r.errors;
+    floor.wallMs = r.wall_us / 1000.0;
+    floor.cpuMs = r.cpu_us / 1000.0;
+    return floor;
+}
+
+double ratio(double value, double floor) { return floor > 0 ? value / floor : 0.0; }
 
 Options& Options::text(const char* name, std::string& value)
 {

@@ -4,6 +4,8 @@
 // run against.
 #include "platform/ui_seam.h"
 
+#include <QByteArray>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -37,6 +39,38 @@ public:
     platform::FileDialogResult fileDialog(const platform::FileDialogRequest&) override { return {}; }
     int execModal(QDialog&) override;
 };
+
+// Records the frames the link puts on the line while it lives.
+class FrameRecording {
+public:
+    FrameRecording();
+    ~FrameRecording();
+    FrameRecording(const FrameRecording&) = delete;
+    FrameRecording& operator=(const FrameRecording&) = delete;
+    const std::vector<QByteArray>& frames() const { return m_frames; }
+
+private:
+    std::vector<QByteArray> m_frames;
+};
+
+// What the minimal C client spent on the same frames.
+struct Floor {
+    bool ran = false; // false: the port could not be opened
+    int frames = 0;
+    int ok = 0;
+    int errors = 0;
+    double wallMs = 0;
+    double cpuMs = 0;
+};
+
+// Sends `frames` again with the minimal C client (bench/minimal_client.c),
+// which sleeps through each exchange's line time at the format of the
+// communication settings before it waits on the port: the floor of what
+// a master must spend on them. The port must be closed.
+Floor replayFloor(const std::string& port, const std::vector<QByteArray>& frames, int timeoutMs);
+
+// A ratio for the comparison lines; 0 when the floor is 0.
+double ratio(double value, double floor);
 
 // A command line of "--name VALUE" options and "--name" flags. A value
 // missing at the end of the line reads as "" (a number as 0).

@@ -3,7 +3,9 @@
  * exchange write the request, poll for input, read what is there until a
  * line end, and check the reply's LRC and station. No flush, no event loop.
  * Built into link_bench, which runs it beside the link, and as the command
- * minimal_client.
+ * minimal_client. Its replay of recorded frames, which sleeps through each
+ * exchange's line time before it polls, is the floor that monitor_bench
+ * and transfer_bench print beside the program's figures.
  */
 #define _GNU_SOURCE
 #include "minimal_client.h"
@@ -75,25 +77,79 @@ static int cmp_double(const void* a, const void* b)
     return x < y ? -1 : x > y;
 }
 
-int mc_run(const char* device, int station, int is_read, int address, int count_or_value, int repeat,
-    int timeout_ms, struct mc_result* result, double* times_us)
+static speed_t speed_of(int baud)
 {
-    char req[32], line[2048];
-    int n = 0, i, fd;
-    unsigned char b[6];
-    struct termios tio;
-    double* times;
-    double cpu0;
+    switch (baud) {
+    case 1200: return B1200;
+    case 2400: return B2400;
+    case 4800: return B4800;
+    case 19200: return B19200;
+    case 38400: return B38400;
+    case 57600: return B57600;
+    case 115200: return B115200;
+    default: return B9600;
+    }
+}
 
-    fd = open(device, O_RDWR | O_NOCTTY | O_NONBLOCK);
+/* Opens the device raw and non-blocking at the baud rate, its input and
+   output cleared. */
+static int open_raw(const char* device, int baud)
+{
+    struct termios tio;
+    const int fd = open(device, O_RDWR | O_NOCTTY | O_NONBLOCK);
     if (fd < 0)
         return -1;
     if (tcgetattr(fd, &tio) == 0) {
         cfmakeraw(&tio);
-        cfsetspeed(&tio, B9600);
+        cfsetspeed(&tio, speed_of(baud));
         tcsetattr(fd, TCSANOW, &tio);
     }
     tcflush(fd, TCIOFLUSH);
+    return fd;
+}
+
+/* Polls and reads until a line ends or `deadline` (now_us) passes: 1 for a
+   good reply from the station, -1 for a bad line, 0 for none in time. */
+static int await_reply(int fd, int station, double deadline)
+{
+    char line[2048];
+    int len = 0, done = 0;
+    while (!done) {
+        struct pollfd p = { fd, POLLIN, 0 };
+        const double left = deadline - now_us();
+        ssize_t got;
+        char* nl;
+        if (left <= 0 || poll(&p, 1, (int)(left / 1000.0) + 1) <= 0)
+            break;
+        got = read(fd, line + len, sizeof line - 1 - (size_t)len);
+        if (got <= 0)
+            continue;
+        len += (int)got;
+        nl = memchr(line, '\n', (size_t)len);
+        if (nl) {
+            const int linelen = (int)(nl - line) + 1;
+            /* The frame starts at the line's last colon. */
+            const char* colon = memrchr(line, ':', (size_t)linelen);
+            done = colon && good_reply(colon, linelen - (int)(colon - line), station) ? 1 : -1;
+        } else if (len >= (int)sizeof line - 1) {
+            done = -1;
+        }
+    }
+    return done;
+}
+
+int mc_run(const char* device, int station, int is_read, int address, int count_or_value, int repeat,
+    int timeout_ms, struct mc_result* result, double* times_us)
+{
+    char req[32];
+    int n = 0, i, fd;
+    unsigned char b[6];
+    double* times;
+    double cpu0;
+
+    fd = open_raw(device, 9600);
+    if (fd < 0)
+        return -1;
 
     b[0] = (unsigned char)station;
     b[1] = is_read ? 0x03 : 0x06;
@@ -122,34 +178,13 @@ int mc_run(const char* device, int station, int is_read, int address, int count_
     cpu0 = cpu_us();
     for (i = 0; i < repeat; ++i) {
         const double t0 = now_us();
-        const double deadline = t0 + timeout_ms * 1000.0;
-        int len = 0, done = 0;
+        int done;
         if (write(fd, req, (size_t)n) != n) {
             result->errors++;
             times[i] = now_us() - t0;
             continue;
         }
-        while (!done) {
-            struct pollfd p = { fd, POLLIN, 0 };
-            const double left = deadline - now_us();
-            ssize_t got;
-            char* nl;
-            if (left <= 0 || poll(&p, 1, (int)(left / 1000.0) + 1) <= 0)
-                break;
-            got = read(fd, line + len, sizeof line - 1 - (size_t)len);
-            if (got <= 0)
-                continue;
-            len += (int)got;
-            nl = memchr(line, '\n', (size_t)len);
-            if (nl) {
-                const int linelen = (int)(nl - line) + 1;
-                /* The frame starts at the line's last colon. */
-                const char* colon = memrchr(line, ':', (size_t)linelen);
-                done = colon && good_reply(colon, linelen - (int)(colon - line), station) ? 1 : -1;
-            } else if (len >= (int)sizeof line - 1) {
-                done = -1;
-            }
-        }
+        done = await_reply(fd, station, t0 + timeout_ms * 1000.0);
         times[i] = now_us() - t0;
         if (done == 1)
             result->ok++;
@@ -163,6 +198,70 @@ int mc_run(const char* device, int station, int is_read, int address, int count_
     result->median_us = times[repeat / 2];
     result->p95_us = times[(int)(repeat * 0.95) < repeat ? (int)(repeat * 0.95) : repeat - 1];
     free(times);
+    close(fd);
+    return 0;
+}
+
+static int hexpair(const char* frame, int len, int pos)
+{
+    const int h = pos + 1 < len ? hexval(frame[pos]) : -1, l = pos + 1 < len ? hexval(frame[pos + 1]) : -1;
+    return h < 0 || l < 0 ? -1 : h * 16 + l;
+}
+
+/* The characters of the reply a request frame asks for: 11 + 4 a register
+   for a read, the request again for a write, 0 for any other frame. */
+static int reply_chars(const char* frame, int len)
+{
+    const int function = hexpair(frame, len, 3);
+    if (function == 0x03) {
+        const int count = hexpair(frame, len, 9) * 256 + hexpair(frame, len, 11);
+        return count > 0 ? 11 + 4 * count : 0;
+    }
+    return function == 0x06 ? len : 0;
+}
+
+static void sleep_until_us(double at)
+{
+    struct timespec t;
+    t.tv_sec = (time_t)(at / 1e6);
+    t.tv_nsec = (long)((at - (double)t.tv_sec * 1e6) * 1e3);
+    if (t.tv_nsec >= 1000000000L) {
+        t.tv_sec++;
+        t.tv_nsec -= 1000000000L;
+    }
+    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &t, NULL) == EINTR) {
+    }
+}
+
+int mc_replay(const char* device, int baud, long long char_ns, const char* const* frames, const int* lengths, int n,
+    int timeout_ms, struct mc_replay_result* result)
+{
+    int i;
+    double t0, cpu0;
+    const int fd = open_raw(device, baud);
+    memset(result, 0, sizeof *result);
+    if (fd < 0)
+        return -1;
+    cpu0 = cpu_us();
+    t0 = now_us();
+    for (i = 0; i < n; ++i) {
+        const double sent = now_us();
+        const int reply = reply_chars(frames[i], lengths[i]);
+        result->frames++;
+        if (write(fd, frames[i], (size_t)lengths[i]) != lengths[i]) {
+            result->errors++;
+            continue;
+        }
+        if (reply == 0)
+            continue;
+        sleep_until_us(sent + (double)(lengths[i] + reply) * (double)char_ns / 1e3);
+        if (await_reply(fd, hexpair(frames[i], lengths[i], 1), sent + timeout_ms * 1000.0) == 1)
+            result->ok++;
+        else
+            result->errors++;
+    }
+    result->wall_us = now_us() - t0;
+    result->cpu_us = cpu_us() - cpu0;
     close(fd);
     return 0;
 }

@@ -18,6 +18,12 @@
 // pseudo-terminal closes, as an adapter pulled out), and before the last
 // line it prints what the rest of the run cost:
 //   vanished: seconds=X polls=N failed=N cpu_pct=Z
+//
+// Before it come the floor: the minimal C client sending the frames of the
+// polls that ended again, sleeping through each exchange's line time before
+// it waits on the port (its poll_ms is its wall time over those polls,
+// cpu_pct its CPU time over that wall time), and the monitor's figures over
+// the floor's.
 #include "app/registration.h"
 #include "base/shared_state.h"
 #include "bench_support.h"
@@ -36,6 +42,7 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -123,12 +130,15 @@ int main(int argc, char** argv)
 
     QElapsedTimer clock;
     std::vector<qint64> pollEnds;
+    std::size_t framesOfPolls = 0; // the frames of the polls that ended
     // At the end the poll under way finishes, then the tick stops; the bench
     // itself wakes for nothing else meanwhile, so the CPU is the monitor's.
     QEventLoop run;
     bool ending = false;
+    auto recording = std::make_unique<bench::FrameRecording>();
     m->onPollEnded = [&](std::int16_t) {
         pollEnds.push_back(clock.nsecsElapsed());
+        framesOfPolls = recording->frames().size();
         if (ending) {
             m->Timer1_monitor->stop();
             run.quit();
@@ -164,6 +174,10 @@ int main(int argc, char** argv)
     const int failed = m->nFailedPolls;
     m->cmdMonitorStop_Click();
     m->unload();
+    m->onPollEnded = nullptr;
+    std::vector<QByteArray> frames = recording->frames();
+    recording.reset();
+    frames.resize(std::min(frames.size(), framesOfPolls));
 
     std::vector<double> cycles;
     for (std::size_t i = 1; i < pollEnds.size(); ++i)
@@ -177,7 +191,20 @@ int main(int argc, char** argv)
     }
     // 8N1: ten bits a character.
     const double wirePoll = polls > 0 ? static_cast<double>(wire) / polls * 10.0 * 1000.0 / baud : 0.0;
+    const double cpuPct = 100.0 * static_cast<double>(cpu) / wall;
+    const bench::Floor floor = bench::replayFloor(port, frames, varn::nTimeOutMs);
+    if (!floor.ran) {
+        std::fprintf(stderr, "monitor_bench: the minimal client cannot open %s\n", port.c_str());
+        return 1;
+    }
+    const double floorPoll = pollEnds.empty() ? 0.0 : floor.wallMs / static_cast<double>(pollEnds.size());
+    const double floorPct = floor.wallMs > 0 ? 100.0 * floor.cpuMs / floor.wallMs : 0.0;
+    std::printf("floor (minimal C client, same %d frames, sleeping through each line time) errors=%d poll_ms=%.1f "
+                "cpu_pct=%.2f\n",
+        floor.frames, floor.errors, floorPoll, floorPct);
+    std::printf("monitor/floor: cpu %.2fx (target <= 1.50x), poll time %.2fx\n", bench::ratio(cpuPct, floorPct),
+        bench::ratio(median, floorPoll));
     std::printf("polls=%d failed=%d median_poll_ms=%.1f wire_poll_ms=%.1f cpu_pct=%.2f\n", polls, failed, median,
-        wirePoll, 100.0 * static_cast<double>(cpu) / wall);
+        wirePoll, cpuPct);
     return 0;
 }

@@ -21,6 +21,10 @@
 // it gives the time the exchanges' characters take on the line at that
 // baud rate, and the wall and CPU time of the whole command (lock, the
 // progress window, the refresh or the opening of the uploaded record).
+// Before that come the floor: the minimal C client sending the frames of
+// the command again, sleeping through each exchange's line time before it
+// waits on the port (no pauses), and the transfer's figures over the
+// floor's: its CPU time, and its wall time less its pauses.
 #include "app/registration.h"
 #include "base/shared_state.h"
 #include "bench_support.h"
@@ -150,6 +154,7 @@ int main(int argc, char** argv)
     }
 
     ui.lastMessage.clear();
+    auto recording = std::make_unique<bench::FrameRecording>();
     const long long cpu0 = bench::cpuMicros();
     const auto t0 = std::chrono::steady_clock::now();
     bool ran = true;
@@ -161,6 +166,8 @@ int main(int argc, char** argv)
         mdi.mUpload_Click();
     const auto t1 = std::chrono::steady_clock::now();
     const long long cpu = bench::cpuMicros() - cpu0;
+    const std::vector<QByteArray> frames = recording->frames();
+    recording.reset();
 
     const varn::TransferTally& t = varn::fLastTransferTally();
     const int result = ran ? t.result : -1;
@@ -178,6 +185,16 @@ int main(int argc, char** argv)
                 std::fprintf(stderr, "transfer_bench: cannot write %s\n", save.c_str());
         }
     }
+
+    // The command has closed the port: the minimal client has it now.
+    const bench::Floor floor = bench::replayFloor(port, frames, varn::nTimeOutMs);
+    if (!floor.ran)
+        std::fprintf(stderr, "transfer_bench: the minimal client cannot open %s\n", port.c_str());
+    std::printf("floor (minimal C client, same %d frames, sleeping through each line time) errors=%d wall_ms=%.0f "
+                "cpu_ms=%.1f\n",
+        floor.frames, floor.errors, floor.wallMs, floor.cpuMs);
+    std::printf("%s/floor: cpu %.2fx (target <= 1.50x), wall less pauses %.2fx\n", kind.c_str(),
+        bench::ratio(t.cpuMs, floor.cpuMs), bench::ratio(t.wallMs - static_cast<double>(t.pauseMs), floor.wallMs));
 
     // Ten bits a character with 8N1: start, eight data bits, stop.
     const double wireMs = static_cast<double>(t.lineChars) * 10.0 * 1000.0 / baud;

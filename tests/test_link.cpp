@@ -2,6 +2,8 @@
 #include "base/errors.h"
 #include "base/shared_state.h"
 #include "base/identity.h"
+#include "base/line_settings.h"
+#include "link/line_time.h"
 #include "link/link.h"
 #include "link/modbus_ascii.h"
 #include "link/port_failure.h"
@@ -623,4 +625,148 @@ TEST(LinkTimeOut, ASilentInstrumentTimesOutAfterTheRealTimeOut)
     EXPECT_EQ(fReadRegisters(1, 0x404, 1, reply, 0), 3);
     EXPECT_GE(t.elapsed(), 200);
     EXPECT_LT(t.elapsed(), 1500);
+}
+
+TEST(LinkLineTime, TheEarliestReplyIsTheRequestAndAnExceptionReplyOnTheLine)
+{
+    const struct {
+        LineFormat format;
+        int chars;
+        std::int64_t ns;
+    } cases[] = {
+        { { 9600, 8, false, 1 }, 1, 1'041'666 },   // start, 8 data, stop: 10 bits
+        { { 9600, 7, true, 1 }, 3, 3'125'000 },    // 7E1 is ten bits too
+        { { 9600, 8, true, 2 }, 1, 1'250'000 },    // 8E2: twelve
+        { { 1200, 7, false, 2 }, 6, 50'000'000 },  // 7N2: ten
+        { { 57600, 8, false, 1 }, 28, 4'861'111 }, // rounded down
+        { { 9600, 8, false, 1 }, 0, 0 },
+        { { 0, 8, false, 1 }, 5, 0 },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(fLineTimeNs(c.chars, c.format), c.ns) << c.format.baud << " baud, " << c.chars << " chars";
+    // A request of 17 characters and an exception reply of 11 at 9600 8N1.
+    EXPECT_EQ(fEarliestReplyNs(17, { 9600, 8, false, 1 }), 29'166'666);
+
+    // Whole milliseconds rounded down, nothing below what a timer keeps.
+    EXPECT_EQ(fSleepMsBeforeReply(29'166'666), 29);
+    EXPECT_EQ(fSleepMsBeforeReply(2'000'000), 2);
+    EXPECT_EQ(fSleepMsBeforeReply(1'999'999), 0);
+    EXPECT_EQ(fSleepMsBeforeReply(0), 0);
+    EXPECT_EQ(fSleepMsBeforeReply(-5'000'000), 0);
+
+    testsupport::CleanState clean;
+    nBaudRateIdx = 1;
+    nParityIdx = 2;
+    nDataBitsIdx = 0;
+    nStopBitsIdx = 1;
+    EXPECT_EQ(fSettingsLineFormat(), (LineFormat { 2400, 7, true, 2 }));
+}
+
+// A line paced at a slow rate: the wait sleeps through the line time of
+// each exchange, and neither the replies nor Stop suffer for it.
+TEST(LinkLinePace, OnAPacedLineRepliesAreRightAndClosingThePortStillEndsTheWait)
+{
+    for (bool echo : { false, true }) {
+        testsupport::CleanState clean;
+        ScriptedUi ui;
+        SimPort port(varnsim::Family::J4, 1, varnsim::Options { .baud = 1200, .pace = true, .echo = echo });
+        nBaudRateIdx = 0;
+        nTimeOutMs = 1000;
+        ASSERT_EQ(fCommOpen(), 0);
+        port.sim.setByte(1, 0x500, 0x5A);
+        for (int round = 0; round < 2; ++round) {
+            QString reply;
+            ASSERT_EQ(fReadRegisters(1, 0x500, 1, reply, 0), 0) << "echo " << echo;
+            EXPECT_EQ(fReplyLowByte(reply, 0), 0x5A);
+            EXPECT_EQ(fWriteRegister(1, 0x4D2, 0x100 + round, 0), 0);
+            EXPECT_EQ(port.sim.reg(1, 0x4D2), 0x100 + round);
+        }
+        EXPECT_TRUE(ui.messages().isEmpty());
+
+        // Stop long before the line could have brought any reply (233 ms
+        // for the request and the shortest reply).
+        port.sim.injectFault({ FaultKind::Silence });
+        bSilentErrors = true;
+        QTimer::singleShot(20, [] { fCancelExchange(); });
+        QElapsedTimer t;
+        t.start();
+        QString reply;
+        EXPECT_EQ(fReadRegisters(1, kRegType, 1, reply, 0), 12);
+        EXPECT_LT(t.elapsed(), 150);
+        EXPECT_FALSE(fPortOpen());
+    }
+}
+
+// Replies that are not what the sleep through the line expects: each is
+// still judged as on a line the wait does not sleep on.
+TEST(LinkLinePace, OnAPacedLineOddRepliesAreJudgedAsEverywhere)
+{
+    testsupport::CleanState clean;
+    ScriptedUi ui;
+    SimPort port(varnsim::Family::J4, 1, varnsim::Options { .baud = 2400, .pace = true });
+    nBaudRateIdx = 1;
+    nTimeOutMs = 400;
+    bSilentErrors = true;
+    ASSERT_EQ(fCommOpen(), 0);
+    const struct {
+        FaultKind kind;
+        int code;
+    } cases[] = {
+        { FaultKind::Exception02, 29 },   // whole at the first look
+        { FaultKind::GarbageBefore, 0 },  // the header comes later than it could
+        { FaultKind::SplitReply, 0 },     // the rest comes well after its line time
+        { FaultKind::LocalEcho, 0 },      // the request comes back first
+        { FaultKind::OtherStation, 3 },
+        { FaultKind::BadLrc, 12 },
+    };
+    for (const auto& c : cases) {
+        for (int i = 0; i < 2; ++i) { // the line is known to keep its pace
+            QString reply;
+            ASSERT_EQ(fReadRegisters(1, kRegType, 1, reply, 0), 0);
+        }
+        port.sim.injectFault({ c.kind });
+        QString reply;
+        EXPECT_EQ(fReadRegisters(1, kRegType, 1, reply, 0), c.code) << varnsim::faultKindName(c.kind);
+        if (c.code == 0) {
+            EXPECT_EQ(fReplyHighByte(reply, 0), kTypeCounterSeries) << varnsim::faultKindName(c.kind);
+        }
+    }
+    EXPECT_TRUE(fPortOpen());
+}
+
+// A pseudo-terminal may deliver much faster than the rate the port was
+// opened with; there the wait must not sleep through the rate's line time,
+// nor go on doing so once a line it knew as slow has become fast.
+TEST(LinkLinePace, ALineFasterThanItsBaudRateIsNotSleptOn)
+{
+    testsupport::CleanState clean;
+    ScriptedUi ui;
+    SimPort port(varnsim::Family::J4, 1, varnsim::Options { .baud = 4800, .pace = true });
+    nBaudRateIdx = 0; // 1200: a read's request and shortest reply take 233 ms
+    nTimeOutMs = 1000;
+    ASSERT_EQ(fCommOpen(), 0);
+    bSilentErrors = true;
+    const auto reads = [](int n) {
+        QString reply;
+        int failed = 0;
+        for (int i = 0; i < n; ++i)
+            failed += fReadRegisters(1, kRegType, 1, reply, 0) != 0;
+        return failed;
+    };
+    QElapsedTimer t;
+    t.start();
+    // On a line at 4800 baud opened at 1200 a read takes 67 ms.
+    EXPECT_EQ(reads(6), 0);
+    EXPECT_LT(t.elapsed(), 6 * 150);
+
+    // Opened at its own rate the line is slept on (58 ms of the 67 a read
+    // takes), until it stops keeping its pace.
+    fCommClose();
+    nBaudRateIdx = 2;
+    ASSERT_EQ(fCommOpen(), 0);
+    EXPECT_EQ(reads(3), 0);
+    port.sim.setPacing(false);
+    t.start();
+    EXPECT_EQ(reads(20), 0);
+    EXPECT_LT(t.elapsed(), 20 * 58 / 4);
 }

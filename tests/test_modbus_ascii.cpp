@@ -100,6 +100,38 @@ TEST(ModbusReplies, JudgedAgainstTheirRequest)
     }
 }
 
+TEST(ModbusReplies, AHeaderTellsTheLengthOfTheReplyItBegins)
+{
+    ReplyExpectation read;
+    read.station = 1;
+    read.function = kFuncRead;
+    read.count = 3;
+    ReplyExpectation write;
+    write.station = 1;
+    write.function = kFuncWrite;
+    write.request = fWriteRequestFrame(1, 0x4D2, 7);
+    const struct {
+        const char* partial;
+        const ReplyExpectation& expect;
+        int chars;
+    } cases[] = {
+        { ":010306", read, 23 },     // 11 + 4 a register
+        { ":010306001", read, 23 },
+        { ":0103", read, 0 },        // byte count still to come
+        { ":010304", read, 0 },      // another count: not this reply
+        { ":020306", read, 0 },      // another station
+        { ":011006", read, 0 },      // another function
+        { ":0183", read, 11 },       // exception
+        { ":0106", write, 17 },
+        { ":0186", write, 11 },
+        { ":01", write, 0 },
+        { "0106", write, 0 },        // no colon first
+        { ":0X03", read, 0 },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(fReplyCharsFromHeader(c.partial, c.expect), c.chars) << c.partial;
+}
+
 TEST(ModbusReplies, RegistersAreReadFromCharacterEightOn)
 {
     const QString reply = QStringLiteral(":0103061234ABcd0001XX\r\n");

@@ -78,7 +78,7 @@ TEST_F(WindowSizes, AtTheDefaultSizeEveryWindowShowsWholeWithoutScrollBars)
     frmModeSetting_J8* j8 = openJ8();
     for (int n = 0; n <= 6; ++n) {
         j8->mFuncModeSelect_Click(n);
-        expectWhole(j8, j8->cmdDownload_All_A, "configuration " + std::to_string(n));
+        expectWhole(j8, testsupport::widgetOf(j8, "cmdDownload_All_A"), "configuration " + std::to_string(n));
     }
     expectMonitorWhole(j8, "third series");
 }

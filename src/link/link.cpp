@@ -3,22 +3,26 @@
 #include "base/errors.h"
 #include "base/line_settings.h"
 #include "base/shared_state.h"
+#include "link/line_time.h"
 #include "link/modbus_ascii.h"
 #include "link/port_failure.h"
 #include "platform/clock.h"
 #include "platform/serial_ports.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 #include <QSerialPort>
+#include <QSocketNotifier>
 #include <QTimer>
 
 #include <poll.h>
-#include <sys/ioctl.h>
+#include <sys/timerfd.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 
 namespace varn {
 namespace {
@@ -31,6 +35,7 @@ const QString kWriteError = QStringLiteral("Write Error");
 constexpr int kNoVerdict = -2;
 
 std::function<void(int)> g_lineEventHandler;
+std::function<void(const QByteArray&)> g_frameRecorder;
 bool g_busy = false;
 QString g_openFailure; // why the last fCommOpen failed
 
@@ -66,6 +71,53 @@ int fCharsStillNeeded(const QByteArray& partial)
     return std::max(1, total - static_cast<int>(partial.size()));
 }
 
+// A timer to the nanosecond for the sleeps through the line, watched by
+// the event loop: Qt's timers keep whole milliseconds, and a sleep that
+// ends up to a millisecond early finds the last character of a reply still
+// on the line (one wait on the port more), one that ends late adds latency.
+// A timerfd on the monotonic clock, which the steady clock reads.
+class LineTimer {
+public:
+    // False when there is no such timer here; the caller sleeps on a Qt
+    // timer instead.
+    bool arm(std::chrono::steady_clock::time_point at)
+    {
+        if (fd < 0 && !open())
+            return false;
+        const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(at.time_since_epoch()).count();
+        itimerspec spec {};
+        spec.it_value.tv_sec = static_cast<time_t>(ns / 1'000'000'000);
+        spec.it_value.tv_nsec = static_cast<long>(ns % 1'000'000'000);
+        fired = false;
+        return ::timerfd_settime(fd, TFD_TIMER_ABSTIME, &spec, nullptr) == 0;
+    }
+    bool hasFired() const { return fired; }
+
+private:
+    bool open()
+    {
+        if (failed)
+            return false;
+        fd = ::timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
+        if (fd < 0) {
+            failed = true;
+            return false;
+        }
+        notifier = new QSocketNotifier(fd, QSocketNotifier::Read);
+        QObject::connect(notifier, &QSocketNotifier::activated, notifier, [this] {
+            std::uint64_t expirations = 0;
+            if (::read(fd, &expirations, sizeof expirations) == sizeof expirations)
+                fired = true;
+        });
+        return true;
+    }
+
+    int fd = -1;
+    bool failed = false;
+    bool fired = false;
+    QSocketNotifier* notifier = nullptr; // lives as long as the link
+};
+
 // The one serial port and everything the master keeps about it between
 // exchanges. Its reply wait is a single object made once: it wakes when
 // the port has bytes, takes them in bulk into the frame being assembled,
@@ -96,6 +148,8 @@ public:
         timer.setTimerType(Qt::PreciseTimer);
         // The time-out only has to wake the wait; the wait reads the clock.
         QObject::connect(&timer, &QTimer::timeout, &timer, [] {});
+        release.setSingleShot(true);
+        QObject::connect(&release, &QTimer::timeout, &release, [this] { releaseNotifier(); });
     }
 
     QSerialPort port;
@@ -121,6 +175,8 @@ public:
     void opened(const QString& device)
     {
         lost = false;
+        held = nullptr;
+        release.stop();
         minChars = -1;
         assembler.clear();
         dirty = true;
@@ -128,6 +184,12 @@ public:
             lineDevice = device;
             echoes = false;
             recoveryStation = -1;
+            pace = Pace::Unknown;
+        }
+        const LineFormat f = fSettingsLineFormat();
+        if (!(f == format)) {
+            format = f;
+            pace = Pace::Unknown;
         }
     }
 
@@ -155,7 +217,10 @@ public:
             closeIfHungUp();
             return kErrTimeOut;
         }
+        const Steady::time_point sentAt = Steady::now();
         sent = true;
+        if (g_frameRecorder)
+            g_frameRecorder(request);
 
         this->expect = &expect;
         this->request = request;
@@ -163,10 +228,17 @@ public:
         copies = 0;
         echoSeen = false;
         mode = Mode::Reply;
-        wakeAfter(fCharsStillNeeded(assembler.partial()));
         nTickDeadline = clk.tickMs() + nTimeOutMs;
+        bool slept = false;
+        bool wholeAtFirstLook = false;
+        if (pace == Pace::Kept)
+            slept = sleepThroughLine(sentAt, wholeAtFirstLook);
         int code = kNoVerdict;
         while (code == kNoVerdict) {
+            if (verdict != kNoVerdict) {
+                code = verdict;
+                break;
+            }
             nTickNow = clk.tickMs();
             if (nTickNow > nTickDeadline) {
                 code = kErrTimeOut;
@@ -185,6 +257,8 @@ public:
                 code = verdict;
                 break;
             }
+            releaseNotifier();
+            wakeAfter(fCharsStillNeeded(assembler.partial()));
             const std::int64_t left = nTickDeadline - nTickNow + 1;
             timer.start(static_cast<int>(std::min<std::int64_t>(left, 1 << 30)));
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
@@ -193,6 +267,13 @@ public:
         timer.stop();
         mode = Mode::Idle;
         this->expect = nullptr;
+        if (held)
+            release.start(kReleaseAfterMs);
+        if (expect.function == kFuncRead && code == kErrOk) {
+            const Steady::time_point now = Steady::now();
+            learnPace(slept, wholeAtFirstLook, now - sentAt,
+                std::chrono::nanoseconds(fLineTimeNs(static_cast<int>(request.size() + verdictFrame.size()), format)));
+        }
         if (code == kErrTimeOut)
             verdictFrame = assembler.partial();
         reply = verdictFrame;
@@ -211,7 +292,14 @@ public:
         return code;
     }
 
-    bool sendRaw(const QByteArray& frame) { return port.isOpen() && send(frame); }
+    bool sendRaw(const QByteArray& frame)
+    {
+        if (!port.isOpen() || !send(frame))
+            return false;
+        if (g_frameRecorder)
+            g_frameRecorder(frame);
+        return true;
+    }
 
     void forget()
     {
@@ -221,6 +309,7 @@ public:
         lineDevice.clear();
         echoes = false;
         recoveryStation = -1;
+        pace = Pace::Unknown;
     }
 
     void discardInput()
@@ -231,6 +320,184 @@ public:
 
 private:
     enum class Mode { Idle, Reply, Recovery };
+    using Steady = std::chrono::steady_clock;
+
+    // Whether the line takes the time its baud rate says. A real serial
+    // line does; a pseudo-terminal (a simulator, a network bridge) may
+    // deliver far faster than the rate the port was opened with, and there
+    // a sleep through the line time would only add latency. Until a reply
+    // has shown which, the wait looks at the port at once.
+    enum class Pace { Unknown, Kept, Faster };
+
+    // A read's good reply that took no less than its request and itself
+    // take on the line shows that the line keeps its pace; one that came
+    // sooner, that it does not. After a sleep, a reply already whole at the
+    // first look may have been whole before the sleep ended: the next wait
+    // finds out again rather than risk a sleep too long. (Only reads teach
+    // this: on a line that echoes, a write's echo looks like its reply.)
+    void learnPace(bool slept, bool wholeAtFirstLook, Steady::duration took, Steady::duration lineTime)
+    {
+        if (pace == Pace::Faster)
+            return;
+        if (slept)
+            pace = wholeAtFirstLook ? Pace::Unknown : Pace::Kept;
+        else
+            pace = took >= lineTime ? Pace::Kept : Pace::Faster;
+    }
+
+    // When a reply of `replyChars` characters to the request sent at
+    // `sentAt` can be complete at the earliest; the time-out bounds it.
+    Steady::time_point replyDone(Steady::time_point sentAt, int replyChars) const
+    {
+        const std::int64_t timeOutNs = static_cast<std::int64_t>(std::max(0, nTimeOutMs)) * 1'000'000;
+        return sentAt
+            + std::chrono::nanoseconds(
+                std::min(fLineTimeNs(static_cast<int>(request.size()) + replyChars, format), timeOutNs));
+    }
+
+    static bool worthSleeping(Steady::time_point until)
+    {
+        return fSleepMsBeforeReply(std::chrono::nanoseconds(until - Steady::now()).count()) > 0;
+    }
+
+    // The notifier through which the port reads its descriptor: a child of
+    // the port, made anew at each opening. Without one (another serial port
+    // implementation) there is nothing to hold back and the wait does not
+    // sleep.
+    QSocketNotifier* readNotifier()
+    {
+        const qintptr fd = port.handle();
+        for (QSocketNotifier* n : port.findChildren<QSocketNotifier*>(QString(), Qt::FindDirectChildrenOnly))
+            if (n->type() == QSocketNotifier::Read && n->socket() == fd)
+                return n;
+        return nullptr;
+    }
+
+    // Holds the port's read notifier off, so that arriving characters wake
+    // nothing and wait in the kernel. False when there is none to hold.
+    bool holdNotifier()
+    {
+        release.stop();
+        if (!held || held->socket() != port.handle()) {
+            held = readNotifier();
+            if (!held)
+                return false;
+        }
+        if (held->isEnabled())
+            held->setEnabled(false);
+        return true;
+    }
+
+    // Gives the notifier back to the port: for a wait on the port, and
+    // once the line has been idle a while, so that input nobody asked for
+    // and a port that went away are seen between exchanges. Exchanges that
+    // follow one another closely keep it off throughout.
+    void releaseNotifier()
+    {
+        release.stop();
+        if (held && port.isOpen() && !held->isEnabled())
+            held->setEnabled(true);
+        held = nullptr;
+    }
+
+    // Sleeps through the time the reply must take on the line, in two
+    // steps: until the request and the shortest reply (an exception) can
+    // have crossed it, and then, once the header of the reply has told its
+    // length, until the whole of it can have. The port's notifier is held
+    // off meanwhile; each step ends with a look at what the kernel holds.
+    // Window events are served throughout, and closing the port (Stop,
+    // closing the window) ends the sleep. The last characters, due within
+    // what a timer cannot keep, are waited for on the descriptor itself.
+    // True when it slept; `wholeAtFirstLook` tells whether the first look
+    // already found the exchange decided.
+    bool sleepThroughLine(Steady::time_point sentAt, bool& wholeAtFirstLook)
+    {
+        const Steady::time_point first = replyDone(sentAt, kShortestReplyChars);
+        if (!worthSleeping(first) || port.bytesAvailable() > 0 || !holdNotifier())
+            return false;
+        sleepUntil(first);
+        lookAtPort();
+        wholeAtFirstLook = decided();
+        if (wholeAtFirstLook)
+            return true;
+        // The header is the reply's: on a line that echoes, the echo has
+        // passed while the request did.
+        const int chars = fReplyCharsFromHeader(assembler.partial(), *expect);
+        if (chars <= kShortestReplyChars)
+            return true;
+        const Steady::time_point whole = replyDone(sentAt, chars);
+        if (worthSleeping(whole)) {
+            sleepUntil(whole);
+            lookAtPort();
+        }
+        awaitTail();
+        return true;
+    }
+
+    void sleepUntil(Steady::time_point until)
+    {
+        if (lineTimer.arm(until)) {
+            while (port.isOpen() && !lineTimer.hasFired())
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+            return;
+        }
+        while (port.isOpen()) {
+            const int ms = fSleepMsBeforeReply(std::chrono::nanoseconds(until - Steady::now()).count());
+            if (ms <= 0)
+                break;
+            timer.start(ms);
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        }
+        timer.stop();
+    }
+
+    // Waits on the descriptor, for no longer than a timer could keep, for
+    // the rest of a reply that is due now.
+    void awaitTail()
+    {
+        const Steady::time_point until = Steady::now() + std::chrono::nanoseconds(kShortestSleepNs);
+        while (!decided() && port.isOpen()) {
+            const auto left = std::chrono::nanoseconds(until - Steady::now()).count();
+            if (left <= 0)
+                return;
+            // A minimum count above what is still to come would hold the
+            // wait back; one below it costs a wake more at most.
+            const int still = fCharsStillNeeded(assembler.partial());
+            if (minChars > still)
+                wakeAfter(still);
+            const timespec t { static_cast<time_t>(left / 1'000'000'000), static_cast<long>(left % 1'000'000'000) };
+            pollfd p { static_cast<int>(port.handle()), POLLIN, 0 };
+            if (::ppoll(&p, 1, &t, nullptr) != 1 || !(p.revents & POLLIN))
+                return;
+            if (!lookAtPort())
+                return;
+        }
+    }
+
+    // Takes what the kernel holds for the port straight from its descriptor
+    // while the port's notifier is held off, so that the port is never
+    // woken for input already taken. A read that fails is left for the port
+    // to find (and report) once it has its notifier again. False when
+    // nothing was read.
+    bool lookAtPort()
+    {
+        const int fd = port.isOpen() ? static_cast<int>(port.handle()) : -1;
+        char buf[4096];
+        bool any = false;
+        while (fd >= 0 && !decided()) {
+            const ssize_t n = ::read(fd, buf, sizeof buf);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                break;
+            any = true;
+            if (feed(buf, n) < n)
+                dirty = true; // what follows the deciding line
+            if (n < static_cast<ssize_t>(sizeof buf))
+                break;
+        }
+        return any;
+    }
 
     // Writes the request straight to the descriptor; only what the device
     // does not take at once goes through the port's own buffer.
@@ -255,13 +522,15 @@ private:
     }
 
     // Clears both directions of the port when an error left the line in
-    // doubt or when bytes are waiting that no request of ours asked for.
+    // doubt or when bytes are known to wait that no request of ours asked
+    // for: left after a decided reply, or taken while no exchange waited.
+    // After a clean exchange the kernel is not asked: a byte that came since
+    // is seen here if the port read it outside a wait; one still in the
+    // kernel meets the next wait, which drops what does not answer its
+    // request.
     bool flushIfNeeded()
     {
-        int waiting = 0;
-        const int fd = static_cast<int>(port.handle());
-        if (!dirty && assembler.empty() && port.bytesAvailable() == 0 && port.bytesToWrite() == 0
-            && (fd < 0 || ::ioctl(fd, FIONREAD, &waiting) != 0 || waiting == 0))
+        if (!dirty && assembler.empty() && port.bytesAvailable() == 0 && port.bytesToWrite() == 0)
             return true;
         assembler.clear();
         dirty = false;
@@ -275,7 +544,7 @@ private:
     {
         platform::Clock& clk = platform::clock();
         mode = Mode::Recovery;
-        wakeAfter(fCharsStillNeeded(assembler.partial()));
+        releaseNotifier();
         recoveryLanded = false;
         this->recoveringStation = station;
         bool open = true;
@@ -290,6 +559,7 @@ private:
             takeInput();
             if (recoveryLanded)
                 break;
+            wakeAfter(fCharsStillNeeded(assembler.partial()));
             timer.start(static_cast<int>(std::min<std::int64_t>(until - now, 1 << 30)));
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         }
@@ -323,7 +593,6 @@ private:
                 return;
             }
         }
-        wakeAfter(fCharsStillNeeded(assembler.partial()));
     }
 
     // The line wakes the wait only once `chars` characters are waiting (the
@@ -397,6 +666,10 @@ private:
     }
 
     QTimer timer;
+    LineTimer lineTimer;
+    QTimer release; // gives the read notifier back once the line is idle
+    static constexpr int kReleaseAfterMs = 20;
+    QPointer<QSocketNotifier> held; // the port's read notifier while the link holds it off
     Mode mode = Mode::Idle;
     FrameAssembler assembler;
     const ReplyExpectation* expect = nullptr;
@@ -412,6 +685,8 @@ private:
     std::int64_t recoverUntil = 0;
     int recoveringStation = -1;
     bool recoveryLanded = false;
+    LineFormat format;         // the line's format as the port was last opened
+    Pace pace = Pace::Unknown; // whether the line was seen to keep its pace
     int minChars = -1;     // the terminal's minimum count as last set, -1 not yet
     termios lineSettings {}; // the port's terminal settings, read once an opening
     bool hangUpCheckQueued = false;
@@ -470,6 +745,8 @@ void fResetLink()
 bool fExchangeBusy() { return g_busy; }
 
 void fSetLineEventHandler(std::function<void(int)> handler) { g_lineEventHandler = std::move(handler); }
+
+void fSetFrameRecorder(std::function<void(const QByteArray&)> recorder) { g_frameRecorder = std::move(recorder); }
 
 int fLineEventFromQtError(int e)
 {

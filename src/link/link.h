@@ -17,6 +17,16 @@
 // see their request return before the reply; the link remembers that, and
 // there a write, whose reply is its request again, needs two copies: the
 // echo and the instrument's.
+//
+// No reply can be complete before the request and the shortest reply have
+// crossed the line at its baud rate. On a line seen to keep that pace the
+// reply wait sleeps on a timer until then, serving window events, while the
+// characters that arrive meanwhile wait in the kernel; once the header of
+// the reply has told its length it sleeps again until the whole of it can
+// have crossed, and only then waits on the port (for the last characters,
+// when they are due within 2 ms, without serving events). A pseudo-terminal
+// may deliver far faster than its baud rate: the replies show that, and
+// there the wait goes to the port at once.
 #include <QString>
 
 #include <cstdint>
@@ -84,6 +94,11 @@ void fResetLink();
 
 // The settings text the port is opened with: "9600,n,8,1" for the defaults.
 QString fPortSettingsText();
+
+// Hands every frame the link puts on the line, in order, to `recorder`
+// (the benchmarks replay them with a minimal client); none, the default,
+// records nothing.
+void fSetFrameRecorder(std::function<void(const QByteArray& frame)> recorder);
 
 // Serial line events, numbered as the program shows them (1001..1011).
 // The communication settings window installs the handler that turns them

@@ -134,6 +134,22 @@ int fJudgeReply(const QByteArray& line, const ReplyExpectation& expect, QByteArr
     return 0;
 }
 
+int fReplyCharsFromHeader(const QByteArray& partial, const ReplyExpectation& expect)
+{
+    if (partial.size() < 5 || partial.at(0) != ':' || fHexValue(partial, 1, 2) != (expect.station & 0xFF))
+        return 0;
+    const int function = fHexValue(partial, 3, 2);
+    if (function == (expect.function | 0x80))
+        return 11;
+    if (function != expect.function)
+        return 0;
+    if (function == kFuncWrite)
+        return expect.request.isEmpty() ? 17 : static_cast<int>(expect.request.size());
+    if (function == kFuncRead && fHexValue(partial, 5, 2) == 2 * expect.count)
+        return 11 + 4 * expect.count;
+    return 0;
+}
+
 FrameAssembler::Result FrameAssembler::take(const char*& p, const char* end, QByteArray& frame)
 {
     while (p < end) {

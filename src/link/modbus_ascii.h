@@ -55,6 +55,13 @@ constexpr int kReplyDrop = -1;
 // the frame itself, from its colon on (bytes before the colon are noise).
 int fJudgeReply(const QByteArray& line, const ReplyExpectation& expect, QByteArray* frame);
 
+// The whole length of the reply whose beginning `partial` holds (from its
+// colon), once its header tells it and names the station and function that
+// `expect` asks for: 11 + 4 a register for a read whose byte count is
+// right, the request's length for a write, 11 for an exception reply. 0
+// while the header is incomplete or answers something else.
+int fReplyCharsFromHeader(const QByteArray& partial, const ReplyExpectation& expect);
+
 // Gathers received bytes into frames, line by line. Only the frame being
 // received is kept, from its last colon on: noise before a colon, however
 // long, costs nothing and cannot push a reply out, while a frame itself is
