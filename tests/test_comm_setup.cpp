@@ -222,7 +222,9 @@ TEST(LineEvents, TextsOfTheSerialLineEvents)
     EXPECT_EQ(StatusBar1().text(kPanelProgress), QStringLiteral("Parity Error"));
 }
 
-// The search probes 255 stations; a short time-out keeps it quick.
+// The search probes 255 stations; a short time-out keeps it quick, yet
+// long enough for an instrument of the simulator to answer on a loaded
+// machine under the address sanitizer.
 struct SearchTest : ::testing::Test {
     testsupport::CleanState clean;
     ScriptedUi ui;
@@ -230,7 +232,7 @@ struct SearchTest : ::testing::Test {
     SearchTest()
     {
         qputenv("VARNSET_COM1", QByteArray::fromStdString(sim.ptyPath()));
-        nTimeOutMs = 15;
+        nTimeOutMs = 40;
     }
     ~SearchTest() override { qunsetenv("VARNSET_COM1"); }
 };

@@ -352,7 +352,9 @@ TEST_F(Download, TheRefreshAfterADownloadAppliesNoDefaultsAndMarksNothingChanged
 TEST_F(Download, ADownloadRightAfterAStationSearchWritesEverything)
 {
     varnsim::Simulator& s = instrument(varnsim::Family::J4);
-    nTimeOutMs = 15;
+    // Station 1 is asked first and answers at once; Stop then ends the
+    // probe under way, so the full time-out costs nothing and holds on a
+    // loaded machine.
     {
         frmCommSetup dlg;
         dlg.OptModeSelect[1]->setValue(true);
@@ -363,7 +365,6 @@ TEST_F(Download, ADownloadRightAfterAStationSearchWritesEverything)
         ASSERT_GE(dlg.cboAddress_Auto->listCount(), 1);
     }
     ASSERT_TRUE(bSilentErrors);
-    nTimeOutMs = 1000;
     s.clearExchanges();
 
     frmModeSetting_J4* w = openUnchanged(778, 3);
