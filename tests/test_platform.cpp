@@ -50,6 +50,7 @@ TEST(Strings, LoadsByNumberInTheChosenLanguage)
 
 TEST(SerialPorts, ComPortsMapToUsbAdaptersFirstThenBuiltInPorts)
 {
+    const QString before = deviceDirectory();
     QTemporaryDir dir;
     for (const char* n : { "ttyS10", "ttyS2", "ttyS0", "ttyUSB1", "ttyUSB0", "ttyACM0", "tty1", "null" }) {
         QFile f(dir.filePath(QString::fromLatin1(n)));
@@ -71,7 +72,7 @@ TEST(SerialPorts, ComPortsMapToUsbAdaptersFirstThenBuiltInPorts)
     EXPECT_EQ(comPortDevice(5), dir.filePath("mylink"));
     EXPECT_EQ(resolvedComPortDevice(5), QFileInfo(dir.filePath("ttyS2")).canonicalFilePath());
     qunsetenv("VARNSET_COM5");
-    setDeviceDirectory(testsupport::kNoDevices);
+    setDeviceDirectory(before);
 }
 
 TEST(Controls, ListPositionFromCodeRunsTheHandlerOnlyWhenItChanges)

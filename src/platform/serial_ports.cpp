@@ -52,6 +52,8 @@ QStringList devicesMatching(const QDir& dir, const QStringList& patterns)
 
 void setDeviceDirectory(const QString& dir) { g_deviceDir = dir; }
 
+QString deviceDirectory() { return g_deviceDir; }
+
 QStringList systemSerialDevices()
 {
     const QDir dir(g_deviceDir);

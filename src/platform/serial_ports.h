@@ -23,7 +23,9 @@ QString comPortDevice(int n);
 // maps to it or the configured path does not exist.
 QString resolvedComPortDevice(int n);
 
-// For tests: override the directory scanned for devices (default /dev).
+// For tests: override the directory scanned for devices (default /dev),
+// and the one scanned now.
 void setDeviceDirectory(const QString& dir);
+QString deviceDirectory();
 
 } // namespace platform
