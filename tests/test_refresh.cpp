@@ -7,6 +7,7 @@
 #include "editor_common/settings_family.h"
 #include "editor_timer_counter/frmModeSetting_J4.h"
 #include "support/window_test.h"
+#include "transfer/transfer.h"
 
 #include <QAction>
 #include <QLabel>
@@ -23,7 +24,7 @@ class Refresh : public testsupport::WindowTest {
 protected:
     void TearDown() override
     {
-        fSetProgressWindowRunner({});
+        fSetProgressWindowRunner(&fShowWriteProcess); // the program's own again
         WindowTest::TearDown();
     }
 

@@ -5,9 +5,11 @@
 #include "editor_common/settings_family.h"
 #include "device/diagram_names_j8.h"
 #include "editor_third_series/frmModeSetting_J8.h"
+#include "monitor/frmMonitoring.h"
 #include "platform/pictures.h"
 #include "support/window_driver.h"
 #include "support/window_test.h"
+#include "transfer/transfer.h"
 
 #include <QAction>
 
@@ -83,8 +85,9 @@ protected:
         if (varn::frmModeSetting_J8* w = varn::frmModeSetting_J8::instance())
             w->unloadSilently();
         flushDeletes();
-        varn::fSetProgressWindowRunner({});
-        varn::fSetMonitorWindowRunner({});
+        // The program's own runners again, as the test found them.
+        varn::fSetProgressWindowRunner(&varn::fShowWriteProcess);
+        varn::fRegisterMonitorWindow();
         WindowTest::TearDown();
     }
 
