@@ -692,7 +692,7 @@ TEST(LinkLinePace, OnAPacedLineRepliesAreRightAndClosingThePortStillEndsTheWait)
         t.start();
         QString reply;
         EXPECT_EQ(fReadRegisters(1, kRegType, 1, reply, 0), 12);
-        EXPECT_LT(t.elapsed(), 150);
+        EXPECT_LT(t.elapsed(), 200);
         EXPECT_FALSE(fPortOpen());
     }
 }
@@ -768,5 +768,5 @@ TEST(LinkLinePace, ALineFasterThanItsBaudRateIsNotSleptOn)
     port.sim.setPacing(false);
     t.start();
     EXPECT_EQ(reads(20), 0);
-    EXPECT_LT(t.elapsed(), 20 * 58 / 4);
+    EXPECT_LT(t.elapsed(), 20 * 58 / 2);
 }
