@@ -183,7 +183,9 @@ TEST_F(PortRefusals, APortThatCannotBeOpenedLeavesItsDeviceAndReasonInTheStatusB
     EXPECT_EQ(StatusBar1().text(kPanelProgress), QStringLiteral("Failed to download the settings!"));
     closeAll();
 
-    // The next transfer that opens the port writes its own outcome.
+    // The next transfer that opens the port writes its own outcome. It
+    // gets the usual time-out: 15 ms is too short for a loaded machine.
+    nTimeOutMs = 1000;
     qputenv("VARNSET_COM1", QByteArray::fromStdString(sim->sim.ptyPath()));
     run(Entry::TimerCounterCompare);
     EXPECT_EQ(StatusBar1().text(kPanelProgress), QStringLiteral("The settings are compared completely!"));
