@@ -482,9 +482,9 @@ TEST_F(DownloadJ8, TheCompareNamesTheFirstDifference)
 TEST_F(DownloadJ8, AFailedReadFailsTheCompareAndAnotherTypeIsRefused)
 {
     varnsim::Simulator& s = instrumentJ8();
-    nTimeOutMs = 100;
     frmModeSetting_J8* w = openJ8(0);
     run(&frmModeSetting_J8::mDownload_Click, w);
+    nTimeOutMs = 100; // only the silent read waits it out
     varnsim::Fault silent;
     silent.kind = varnsim::FaultKind::Silence;
     silent.address = 0x559; // an odd byte of counter B's set value
