@@ -130,6 +130,14 @@ TEST(ModbusReplies, AHeaderTellsTheLengthOfTheReplyItBegins)
     };
     for (const auto& c : cases)
         EXPECT_EQ(fReplyCharsFromHeader(c.partial, c.expect), c.chars) << c.partial;
+
+    // Before any reply: the length of the good one, which the wait on a
+    // paced line sleeps through.
+    EXPECT_EQ(fExpectedReplyChars(read), 23);
+    EXPECT_EQ(fExpectedReplyChars(write), 17);
+    ReplyExpectation unknownWrite;
+    unknownWrite.function = kFuncWrite;
+    EXPECT_EQ(fExpectedReplyChars(unknownWrite), 17);
 }
 
 TEST(ModbusReplies, RegistersAreReadFromCharacterEightOn)

@@ -400,23 +400,37 @@ private:
         held = nullptr;
     }
 
-    // Sleeps through the time the reply must take on the line, in two
-    // steps: until the request and the shortest reply (an exception) can
-    // have crossed it, and then, once the header of the reply has told its
-    // length, until the whole of it can have. The port's notifier is held
-    // off meanwhile; each step ends with a look at what the kernel holds.
-    // Window events are served throughout, and closing the port (Stop,
-    // closing the window) ends the sleep. The last characters, due within
-    // what a timer cannot keep, are waited for on the descriptor itself.
-    // True when it slept; `wholeAtFirstLook` tells whether the first look
-    // already found the exchange decided.
+    // Sleeps through the time the reply must take on the line. Mostly in
+    // one step, until the request and the whole reply the request asks for
+    // can have crossed it: a good reply is then there at the first look,
+    // and the wait wakes once. An exception reply, which is shorter, is
+    // seen that much later: the failure waits, a good exchange does not.
+    // Now and then (kPaceCheckEvery) the sleep goes in two steps instead,
+    // first until the shortest reply (an exception) can have crossed and
+    // then, once the header of the reply has told its length, until the
+    // whole of it can have: a reply already whole at that first look shows
+    // a line faster than its rate, which the one-step sleep cannot see.
+    // The port's notifier is held off meanwhile; each step ends with a look
+    // at what the kernel holds. Window events are served throughout, and
+    // closing the port (Stop, closing the window) ends the sleep. The last
+    // characters, due within what a timer cannot keep, are waited for on
+    // the descriptor itself. True when it slept; `wholeAtFirstLook` tells
+    // whether a two-step sleep's first look already found the exchange
+    // decided.
     bool sleepThroughLine(Steady::time_point sentAt, bool& wholeAtFirstLook)
     {
-        const Steady::time_point first = replyDone(sentAt, kShortestReplyChars);
+        const int expected = fExpectedReplyChars(*expect);
+        const bool check = expected <= kShortestReplyChars || sentAt - lastPaceCheck >= kPaceCheckEvery;
+        const Steady::time_point first = replyDone(sentAt, check ? kShortestReplyChars : expected);
         if (!worthSleeping(first) || port.bytesAvailable() > 0 || !holdNotifier())
             return false;
         sleepUntil(first);
         lookAtPort();
+        if (!check) {
+            awaitTail();
+            return true;
+        }
+        lastPaceCheck = sentAt;
         wholeAtFirstLook = decided();
         if (wholeAtFirstLook)
             return true;
@@ -687,6 +701,10 @@ private:
     bool recoveryLanded = false;
     LineFormat format;         // the line's format as the port was last opened
     Pace pace = Pace::Unknown; // whether the line was seen to keep its pace
+    // How often a sleep looks again whether the line still keeps its pace,
+    // and when one last did.
+    static constexpr std::chrono::milliseconds kPaceCheckEvery { 250 };
+    Steady::time_point lastPaceCheck {};
     int minChars = -1;     // the terminal's minimum count as last set, -1 not yet
     termios lineSettings {}; // the port's terminal settings, read once an opening
     bool hangUpCheckQueued = false;

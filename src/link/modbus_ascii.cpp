@@ -1,5 +1,6 @@
 #include "link/modbus_ascii.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace varn {
@@ -12,16 +13,26 @@ void appendHexByte(QByteArray& out, int v)
     out.append(digits[v & 0xF]);
 }
 
-QByteArray payloadOf(int station, int function, int word1, int word2)
+// A request of station, function and two 16-bit words, framed as
+// ":" hex pairs, LRC, CR LF, in one go: the monitor builds several a poll.
+QByteArray requestFrame(int station, int function, int word1, int word2)
 {
-    QByteArray p;
-    appendHexByte(p, station & 0xFF);
-    appendHexByte(p, function & 0xFF);
-    appendHexByte(p, (word1 >> 8) & 0xFF);
-    appendHexByte(p, word1 & 0xFF);
-    appendHexByte(p, (word2 >> 8) & 0xFF);
-    appendHexByte(p, word2 & 0xFF);
-    return p;
+    static const char digits[] = "0123456789ABCDEF";
+    const std::uint8_t bytes[6] = { static_cast<std::uint8_t>(station), static_cast<std::uint8_t>(function),
+        static_cast<std::uint8_t>(word1 >> 8), static_cast<std::uint8_t>(word1),
+        static_cast<std::uint8_t>(word2 >> 8), static_cast<std::uint8_t>(word2) };
+    char frame[17];
+    frame[0] = ':';
+    const auto put = [&frame](int at, std::uint8_t v) {
+        frame[at] = digits[v >> 4];
+        frame[at + 1] = digits[v & 0xF];
+    };
+    for (int i = 0; i < 6; ++i)
+        put(1 + 2 * i, bytes[i]);
+    put(13, fLrc(bytes, 6));
+    frame[15] = '\r';
+    frame[16] = '\n';
+    return QByteArray(frame, sizeof frame);
 }
 
 } // namespace
@@ -64,15 +75,15 @@ QByteArray fAsciiFrame(const QByteArray& payloadHex)
 
 QByteArray fReadRequestFrame(int station, int address, int count)
 {
-    return fAsciiFrame(payloadOf(station, kFuncRead, address, count & 0xFF));
+    return requestFrame(station, kFuncRead, address, count & 0xFF);
 }
 
 QByteArray fWriteRequestFrame(int station, int address, int value)
 {
-    return fAsciiFrame(payloadOf(station, kFuncWrite, address, value));
+    return requestFrame(station, kFuncWrite, address, value);
 }
 
-QByteArray fVendorFrame(int station) { return fAsciiFrame(payloadOf(station, kFuncVendor, 0, 0)); }
+QByteArray fVendorFrame(int station) { return requestFrame(station, kFuncVendor, 0, 0); }
 
 int fLrcCheck(const QByteArray& reply)
 {
@@ -143,11 +154,16 @@ int fReplyCharsFromHeader(const QByteArray& partial, const ReplyExpectation& exp
         return 11;
     if (function != expect.function)
         return 0;
-    if (function == kFuncWrite)
-        return expect.request.isEmpty() ? 17 : static_cast<int>(expect.request.size());
-    if (function == kFuncRead && fHexValue(partial, 5, 2) == 2 * expect.count)
-        return 11 + 4 * expect.count;
+    if (function == kFuncWrite || (function == kFuncRead && fHexValue(partial, 5, 2) == 2 * expect.count))
+        return fExpectedReplyChars(expect);
     return 0;
+}
+
+int fExpectedReplyChars(const ReplyExpectation& expect)
+{
+    if (expect.function == kFuncWrite)
+        return expect.request.isEmpty() ? 17 : static_cast<int>(expect.request.size());
+    return 11 + 4 * std::max(0, expect.count);
 }
 
 FrameAssembler::Result FrameAssembler::take(const char*& p, const char* end, QByteArray& frame)

@@ -62,6 +62,10 @@ int fJudgeReply(const QByteArray& line, const ReplyExpectation& expect, QByteArr
 // while the header is incomplete or answers something else.
 int fReplyCharsFromHeader(const QByteArray& partial, const ReplyExpectation& expect);
 
+// The length of the good reply `expect` asks for: 11 + 4 a register for a
+// read, the request again for a write (17 characters when it is not known).
+int fExpectedReplyChars(const ReplyExpectation& expect);
+
 // Gathers received bytes into frames, line by line. Only the frame being
 // received is kept, from its last colon on: noise before a colon, however
 // long, costs nothing and cannot push a reply out, while a frame itself is
