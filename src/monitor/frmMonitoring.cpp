@@ -102,7 +102,10 @@ private:
         for (int c = 0; c < kLcdControlCount; ++c)
             if (panel.changed[static_cast<std::size_t>(c)])
                 changed += fLcdControlPixels(static_cast<LcdControl>(c), QRectF(rect()));
-        update(changed);
+        // One rectangle: a region of several makes Qt blend every picture
+        // span by span, spread over helper threads, which costs more than
+        // the few pixels the rectangle adds.
+        update(changed.boundingRect());
     }
 
     // The area a panel repaints: the newest window's.

@@ -71,45 +71,52 @@ const std::array<ControlRow, kLcdControlCount>& controlTable()
 
 const ControlRow& row(LcdControl c) { return controlTable()[static_cast<std::size_t>(c)]; }
 
-// The field's value as the suffix of its picture name.
-QString fieldValue(const LcdRecord& r, Field field, int index)
+// The field's value, from which its picture name is made.
+LcdFieldValue fieldValue(const LcdRecord& r, Field field, int index)
 {
-    const auto at = [index](const auto& array) { return QString::number(array[static_cast<std::size_t>(index)]); };
+    const auto number = [](int n) { return LcdFieldValue { n, {}, false }; };
+    const auto text = [](const QString& t) { return LcdFieldValue { 0, t, true }; };
+    const auto at = [index](const auto& array) { return static_cast<int>(array[static_cast<std::size_t>(index)]); };
     switch (field) {
     case Field::AU:
-        return QString::number(r.nAU);
+        return number(r.nAU);
     case Field::OnOff:
-        return QString::number(r.nOnOff);
+        return number(r.nOnOff);
     case Field::Group:
-        return QString::number(r.nGroup);
+        return number(r.nGroup);
     case Field::CountDir:
-        return QString::number(r.nCountDir);
+        return number(r.nCountDir);
     case Field::KP:
-        return QString::number(r.nKP);
+        return number(r.nKP);
     case Field::RangeMode:
-        return QString::number(r.nRangeMode);
+        return number(r.nRangeMode);
     case Field::TimerMode:
-        return QString::number(r.nTimerMode);
+        return number(r.nTimerMode);
     case Field::CharA:
-        return at(r.nCharA);
+        return number(at(r.nCharA));
     case Field::CharB:
-        return at(r.nCharB);
+        return number(at(r.nCharB));
     case Field::DPColA:
-        return at(r.nDPColA);
+        return number(at(r.nDPColA));
     case Field::DPColB:
-        return at(r.nDPColB);
+        return number(at(r.nDPColB));
     case Field::DPA:
-        return at(r.nDPA);
+        return number(at(r.nDPA));
     case Field::DPB:
-        return at(r.nDPB);
+        return number(at(r.nDPB));
     case Field::TB:
-        return r.sTB;
+        return text(r.sTB);
     case Field::CharSpB:
-        return r.sCharSpB;
+        return text(r.sCharSpB);
     case Field::Week:
-        return r.sWeek;
+        return text(r.sWeek);
     }
     return {};
+}
+
+QString pictureName(const ControlRow& c, const LcdFieldValue& v)
+{
+    return QLatin1String(c.prefix) + (v.isText ? v.text : QString::number(v.number));
 }
 
 // Gives every control its picture and notes which ones changed; tells the
@@ -131,17 +138,32 @@ void show(LcdPanelPictures& panel, PictureOf pictureOf)
         panel.onChange();
 }
 
+// A control whose field holds the value it was drawn from keeps its
+// picture without a name being made or looked up: most of a display stays
+// as it was from one poll to the next.
 void draw(LcdPanelPictures& panel, const LcdRecord& r)
 {
-    show(panel, [&r](LcdControl control) {
-        const QString name = fLcdPictureName(r, control);
-        return platform::hasPicture(name) ? name : fLcdDarkPictureName(control);
+    std::array<LcdFieldValue, kLcdControlCount> values;
+    for (int c = 0; c < kLcdControlCount; ++c) {
+        const ControlRow& control = row(static_cast<LcdControl>(c));
+        values[static_cast<std::size_t>(c)] = fieldValue(r, control.field, control.index);
+    }
+    const bool known = panel.drawnFromValid;
+    show(panel, [&](LcdControl c) {
+        const auto i = static_cast<std::size_t>(c);
+        if (known && values[i] == panel.drawnFrom[i])
+            return panel.names[i];
+        const QString name = pictureName(row(c), values[i]);
+        return platform::hasPicture(name) ? name : fLcdDarkPictureName(c);
     });
+    panel.drawnFrom = std::move(values);
+    panel.drawnFromValid = true;
 }
 
 void clear(LcdPanelPictures& panel)
 {
     show(panel, [](LcdControl control) { return fLcdDarkPictureName(control); });
+    panel.drawnFromValid = false;
 }
 
 std::array<LcdPanelPictures, 2>& panels()
@@ -185,6 +207,25 @@ QPixmap stretched(const QString& name, const QSize& size)
     return pm;
 }
 
+// The last two pictures each control was painted with (one a panel), so
+// that a repaint finds them without making a cache key.
+QPixmap stretchedFor(int control, const QString& name, const QSize& size)
+{
+    struct Kept {
+        QString name;
+        QSize size;
+        QPixmap pixmap;
+    };
+    static std::array<std::array<Kept, 2>, kLcdControlCount> kept;
+    auto& recent = kept[static_cast<std::size_t>(control)];
+    for (Kept& k : recent)
+        if (k.size == size && k.name == name)
+            return k.pixmap;
+    std::swap(recent[0], recent[1]);
+    recent[0] = { name, size, stretched(name, size) };
+    return recent[0].pixmap;
+}
+
 } // namespace
 
 QString fLcdControlName(int panel, LcdControl control)
@@ -201,7 +242,7 @@ QRect fLcdControlPlace(LcdControl control) { return row(control).place; }
 QString fLcdPictureName(const LcdRecord& r, LcdControl control)
 {
     const ControlRow& c = row(control);
-    return QLatin1String(c.prefix) + fieldValue(r, c.field, c.index);
+    return pictureName(c, fieldValue(r, c.field, c.index));
 }
 
 QString fLcdDarkPictureName(LcdControl control) { return QLatin1String(row(control).dark); }
@@ -247,9 +288,14 @@ void fPaintLcdPanel(QPainter& p, const LcdPanelPictures& panel, const QRectF& ar
         const QRect pixels = fLcdControlPixels(static_cast<LcdControl>(c), area);
         if (!dirty.isNull() && !pixels.intersects(dirty))
             continue;
-        const QPixmap pm = stretched(panel.names[static_cast<std::size_t>(c)], pixels.size());
-        if (!pm.isNull())
-            p.drawPixmap(pixels.topLeft(), pm);
+        const QPixmap pm = stretchedFor(c, panel.names[static_cast<std::size_t>(c)], pixels.size());
+        if (pm.isNull())
+            continue;
+        // Only the piece inside the part is drawn: a picture blended whole
+        // and clipped costs every line of it, and Qt spreads a tall one
+        // over helper threads.
+        const QRect piece = dirty.isNull() ? pixels : pixels.intersected(dirty);
+        p.drawPixmap(piece.topLeft(), pm, piece.translated(-pixels.topLeft()));
     }
     p.restore();
 }

@@ -60,9 +60,23 @@ QString fLcdPictureName(const LcdRecord& r, LcdControl control);
 // The dark picture of a control: what ClearLcdPanel shows there.
 QString fLcdDarkPictureName(LcdControl control);
 
+// The record field a control shows, as its picture name is made from it:
+// a number, or the field's text.
+struct LcdFieldValue {
+    int number = 0;
+    QString text;
+    bool isText = false;
+    bool operator==(const LcdFieldValue&) const = default;
+};
+
 // What the controls of one panel show.
 struct LcdPanelPictures {
     std::array<QString, kLcdControlCount> names; // picture per control
+    // The field values the last drawing made those pictures from, so that a
+    // poll that read the same values looks nothing up again; not valid
+    // after a clearing.
+    std::array<LcdFieldValue, kLcdControlCount> drawnFrom;
+    bool drawnFromValid = false;
     // The controls whose picture the last drawing or clearing changed.
     std::array<bool, kLcdControlCount> changed {};
     // Runs after a drawing or a clearing changed at least one picture (a
