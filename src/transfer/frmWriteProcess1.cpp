@@ -122,7 +122,10 @@ void frmWriteProcess1::Form_Activate()
         if (!routine)
             throw std::logic_error("no transfer for this mode");
         Label1->setText(platform::LoadResString(label));
-        Label1->repaint();
+        // The whole window shows before the line work starts, not only its
+        // label: the first look of the window is no part of the transfer,
+        // whose wall and CPU time are counted from here.
+        repaint();
         Timer1->setInterval(interval);
         const double cpu0 = processCpuMs();
         const auto wall0 = std::chrono::steady_clock::now();
