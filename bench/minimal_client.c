@@ -236,14 +236,13 @@ static void sleep_until_us(double at)
 int mc_replay(const char* device, int baud, long long char_ns, const char* const* frames, const int* lengths, int n,
     int timeout_ms, struct mc_replay_result* result)
 {
-    int i;
-    double t0, cpu0;
-    const int fd = open_raw(device, baud);
+    int i, fd;
+    /* Opening the port counts, as it does in the program's figures. */
+    const double cpu0 = cpu_us(), t0 = now_us();
+    fd = open_raw(device, baud);
     memset(result, 0, sizeof *result);
     if (fd < 0)
         return -1;
-    cpu0 = cpu_us();
-    t0 = now_us();
     for (i = 0; i < n; ++i) {
         const double sent = now_us();
         const int reply = reply_chars(frames[i], lengths[i]);
