@@ -60,6 +60,18 @@ protected:
 
     QString page(const char* name) const { return platform::joinPath(home.path(), QString::fromLatin1(name)); }
 
+    // In each language, F1 in the active window opens that language's page
+    // and nothing else.
+    void expectF1OpensEachLanguagesPage()
+    {
+        for (const auto& l : kLanguages) {
+            platform::setLanguage(l.lang);
+            launched.clear();
+            pressF1();
+            EXPECT_EQ(launched, QStringList { page(l.page) }) << l.page;
+        }
+    }
+
     QStringList launched;
     bool browserStarts = true;
 };
@@ -76,12 +88,7 @@ TEST(HelpPages, OneHtmlPagePerLanguageChosenBySystemLanguageId)
 TEST_F(Help, F1InTheMainWindowOpensThePageOfTheLanguage)
 {
     EXPECT_TRUE(mdi->mQDHelp->isVisible());
-    for (const auto& l : kLanguages) {
-        platform::setLanguage(l.lang);
-        launched.clear();
-        pressF1();
-        EXPECT_EQ(launched, QStringList { page(l.page) }) << l.page;
-    }
+    expectF1OpensEachLanguagesPage();
     EXPECT_TRUE(ui->messages().isEmpty());
 }
 
@@ -112,12 +119,7 @@ TEST_F(Help, F1InTheMonitorWindowOpensThePageOfTheLanguage)
     frmMonitoring* m = frmMonitoring::instance();
     ASSERT_NE(m, nullptr);
     ASSERT_EQ(mdi->activeChild(), m);
-    for (const auto& l : kLanguages) {
-        platform::setLanguage(l.lang);
-        launched.clear();
-        pressF1();
-        EXPECT_EQ(launched, QStringList { page(l.page) }) << l.page;
-    }
+    expectF1OpensEachLanguagesPage();
     EXPECT_TRUE(ui->messages().isEmpty());
     m->unload();
     testsupport::flushDeletes();

@@ -88,6 +88,18 @@ protected:
         return frmMonitoring::instance();
     }
 
+    // The monitor over a simulated 1-stage counter with two decimals showing
+    // -123.45 (its set value in panel B).
+    frmMonitoring* openCounterShowingMinus12345()
+    {
+        simulate(varnsim::Family::J4);
+        instrument().setReg(1, 0x6A6, 2);
+        instrument().setReg(1, 0x924, 0x2345);
+        instrument().setReg(1, 0x926, 0x0001);
+        instrument().setReg(1, 0x928, 0x0001);
+        return openMonitor();
+    }
+
     static bool running(const frmMonitoring* m) { return m->cmdMonitorStop->isEnabled(); }
     static void click(ImageControl* picture) { QTest::mouseClick(picture, Qt::LeftButton); }
 
@@ -611,13 +623,7 @@ TEST_F(MonitorWindow, TheLoggingDialogTakesIntervalsFrom1To3600)
 
 TEST_F(MonitorWindow, LogLinesCarryTheTimeTheDelimiterAndThePanelsTextOrError)
 {
-    simulate(varnsim::Family::J4);
-    // A 1-stage counter with two decimals showing -123.45.
-    instrument().setReg(1, 0x6A6, 2);
-    instrument().setReg(1, 0x924, 0x2345);
-    instrument().setReg(1, 0x926, 0x0001);
-    instrument().setReg(1, 0x928, 0x0001);
-    frmMonitoring* m = openMonitor();
+    frmMonitoring* m = openCounterShowingMinus12345();
     fSetLogNow([] { return QDateTime(QDate(2025, 7, 4), QTime(9, 5, 3)); });
     const QString path = home.filePath(QStringLiteral("Log/logfile.txt"));
     startLogging(m, path, QStringLiteral("1"), 1, true);
@@ -645,13 +651,7 @@ TEST_F(MonitorWindow, LogLinesCarryTheTimeTheDelimiterAndThePanelsTextOrError)
 
 TEST_F(MonitorWindow, WhileTheInstrumentIsSilentTheLogWritesErrorOrNothingNeverOldValues)
 {
-    simulate(varnsim::Family::J4);
-    // A 1-stage counter showing -123.45.
-    instrument().setReg(1, 0x6A6, 2);
-    instrument().setReg(1, 0x924, 0x2345);
-    instrument().setReg(1, 0x926, 0x0001);
-    instrument().setReg(1, 0x928, 0x0001);
-    frmMonitoring* m = openMonitor();
+    frmMonitoring* m = openCounterShowingMinus12345();
     fSetLogNow([] { return QDateTime(QDate(2025, 7, 4), QTime(9, 5, 3)); });
     const QString path = home.filePath(QStringLiteral("Log/silent.txt"));
     const auto logged = [&path] { return QString::fromUtf8(readAll(path)); };
@@ -770,13 +770,7 @@ TEST_F(MonitorWindow, APortThatVanishesIsTriedOnceATimeOutAndReopenedWhenItComes
 
 TEST_F(MonitorWindow, APollPaintsOnlyThePicturesThatChanged)
 {
-    simulate(varnsim::Family::J4);
-    // A 1-stage counter showing -123.45 in panel A, its set value in B.
-    instrument().setReg(1, 0x6A6, 2);
-    instrument().setReg(1, 0x924, 0x2345);
-    instrument().setReg(1, 0x926, 0x0001);
-    instrument().setReg(1, 0x928, 0x0001);
-    frmMonitoring* m = openMonitor();
+    frmMonitoring* m = openCounterShowingMinus12345();
     // Polls, then time for what they asked to be painted.
     const auto pollAndPaint = [m](int n) {
         const int target = m->nPolls + n;
