@@ -228,10 +228,11 @@ TEST(LineEvents, TextsOfTheSerialLineEvents)
 struct SearchTest : ::testing::Test {
     testsupport::CleanState clean;
     ScriptedUi ui;
-    varnsim::Simulator sim;
+    testsupport::NamedSimulator named;
+    varnsim::Simulator& sim = named.sim;
     SearchTest()
     {
-        qputenv("VARNSET_COM1", QByteArray::fromStdString(sim.ptyPath()));
+        qputenv("VARNSET_COM1", named.port());
         nTimeOutMs = 40;
     }
     ~SearchTest() override { qunsetenv("VARNSET_COM1"); }

@@ -142,7 +142,7 @@ TEST_F(PortRefusals, StationZeroIsRefusedBeforeThePortOpens)
             EXPECT_EQ(StatusBar1().text(kPanelProgress), QStringLiteral("Wrong Device ID !"));
             EXPECT_FALSE(fPortOpen());
             closeAll();
-            qputenv("VARNSET_COM1", QByteArray::fromStdString(s.ptyPath()));
+            qputenv("VARNSET_COM1", sim->port());
         }
     }
     EXPECT_EQ(s.requestCount(), 0u);
@@ -186,7 +186,7 @@ TEST_F(PortRefusals, APortThatCannotBeOpenedLeavesItsDeviceAndReasonInTheStatusB
     // The next transfer that opens the port writes its own outcome. It
     // gets the usual time-out: 15 ms is too short for a loaded machine.
     nTimeOutMs = 1000;
-    qputenv("VARNSET_COM1", QByteArray::fromStdString(sim->sim.ptyPath()));
+    qputenv("VARNSET_COM1", sim->port());
     run(Entry::TimerCounterCompare);
     EXPECT_EQ(StatusBar1().text(kPanelProgress), QStringLiteral("The settings are compared completely!"));
 }

@@ -123,10 +123,12 @@ int main(int argc, char** argv)
 
     // The monitor, opened from the settings window, a second into its run.
     {
-        varnsim::Simulator sim;
+        // The port is a name of the simulator's own, which goes with it.
+        QTemporaryDir names;
+        varnsim::Simulator sim(varnsim::Options { .linkPath = names.filePath(QStringLiteral("ttyVARN")).toStdString() });
         sim.addInstrument(1, varnsim::Family::J8);
         sim.setAnimate(true);
-        qputenv("VARNSET_COM1", QByteArray::fromStdString(sim.ptyPath()));
+        qputenv("VARNSET_COM1", QByteArray::fromStdString(sim.portPath()));
         varn::nComPortNo = 1;
         varn::fShowCommStatus();
         varn::fShowMonitorWindow(newWindow(1034));

@@ -875,6 +875,8 @@ Simulator::~Simulator()
 
 const std::string& Simulator::ptyPath() const { return d->ptyPath; }
 
+const std::string& Simulator::portPath() const { return d->opts.linkPath.empty() ? d->ptyPath : d->opts.linkPath; }
+
 void Simulator::addInstrument(int station, Family family)
 {
     if (station < 1 || station > 255)

@@ -109,6 +109,9 @@ public:
     Simulator& operator=(const Simulator&) = delete;
 
     const std::string& ptyPath() const;
+    // The name a program should open: the link when the options ask for
+    // one (it goes away with the simulator), else the terminal itself.
+    const std::string& portPath() const;
 
     // Station 1..255 with its family's default memory and the write enable
     // of the options (an existing station is switched on afresh). Station 0
