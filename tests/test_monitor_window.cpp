@@ -40,6 +40,7 @@
 #include <QToolBar>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -765,6 +766,103 @@ TEST_F(MonitorWindow, APortThatVanishesIsTriedOnceATimeOutAndReopenedWhenItComes
     EXPECT_TRUE(ui->messages().isEmpty()) << ui->texts().join(QLatin1Char('|')).toStdString();
     click(m->ImageStop);
     EXPECT_FALSE(fPortOpen());
+    qunsetenv("VARNSET_COM1");
+}
+
+// A port's name that comes back may lead to another instrument: another
+// type, the same type switched to another function, a third series in
+// another configuration. The run shows and logs none of its values, says
+// why, keeps trying, and goes on by itself when the instrument it started
+// with answers under the name again.
+TEST_F(MonitorWindow, AnotherInstrumentBehindTheReturningPortIsNeitherShownNorLogged)
+{
+    struct Instrument {
+        varnsim::Family family;
+        std::vector<std::pair<int, int>> regs;
+    };
+    struct Case {
+        const char* name;
+        Instrument watched;
+        std::vector<Instrument> others;
+        std::vector<int> identityAddresses; // what may be asked of another instrument
+    };
+    const Case cases[] = {
+        { "a counter", { varnsim::Family::J4, { { 0x6A6, 2 }, { 0x924, 0x2345 }, { 0x926, 1 }, { 0x928, 1 } } },
+            { { varnsim::Family::J2, {} }, { varnsim::Family::J4, { { 0x432, 4 } } },
+                { varnsim::Family::J6, { { 0x432, 3 } } } },
+            { kRegCheck0, kRegCheck1, kRegType, 0x432 } },
+        { "a third series", { varnsim::Family::J8, {} },
+            { { varnsim::Family::J8, { { 0x610, 1 } } }, { varnsim::Family::J8, { { 0x606, 1 } } } },
+            { kRegCheck0, kRegCheck1, kRegType, 0x606, 0x610, 0x630, 0x670 } },
+    };
+    const QString name = home.filePath(QStringLiteral("ttyVARN"));
+    const QString notThis = QStringLiteral("The instrument that answers is not the one being monitored");
+    qputenv("VARNSET_COM1", name.toLocal8Bit());
+    nComPortNo = 1;
+    nTimeOutMs = 100;
+    fSetLogNow([] { return QDateTime(QDate(2025, 7, 4), QTime(9, 5, 3)); });
+    const auto plugIn = [&name](const Instrument& i) {
+        varnsim::Options opts;
+        opts.linkPath = name.toStdString();
+        auto device = std::make_unique<varnsim::Simulator>(opts);
+        device->addInstrument(1, i.family);
+        for (const auto& [address, value] : i.regs)
+            device->setReg(1, address, static_cast<std::uint16_t>(value));
+        return device;
+    };
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString log = home.filePath(QStringLiteral("Log/%1.txt").arg(QString::fromLatin1(c.name).remove(QLatin1Char(' '))));
+        auto device = plugIn(c.watched);
+        frmMonitoring* m = openMonitor();
+        ASSERT_NE(m, nullptr);
+        startLogging(m, log, QStringLiteral("1"), 1, true);
+        m->Timer1_log->stop(); // the test ticks the log clock itself
+        startAndPoll(m);
+        const QString shownA = shownUpperRow(0);
+        const QString shownB = shownUpperRow(1);
+        m->Timer1_log_Timer();
+        const QByteArray values = readAll(log);
+        ASSERT_FALSE(values.isEmpty());
+        ASSERT_FALSE(values.endsWith(",Error!\r\n"));
+
+        for (const Instrument& other : c.others) {
+            device.reset();
+            ASSERT_TRUE(waitUntil([&] { return fPortLost(); }));
+            device = plugIn(other);
+            // Its identity is asked for, again and again; its values never.
+            ASSERT_TRUE(waitUntil([&] { return device->requestCount() >= 8; }, 4000));
+            const int failed = m->nFailedPolls;
+            ASSERT_TRUE(waitUntil([&] { return m->nFailedPolls > failed; }));
+            EXPECT_TRUE(running(m));
+            EXPECT_EQ(StatusBar1().text(kPanelProgress), notThis);
+            EXPECT_EQ(shownUpperRow(0), shownA);
+            EXPECT_EQ(shownUpperRow(1), shownB);
+            const QByteArray before = readAll(log);
+            m->Timer1_log_Timer();
+            EXPECT_EQ(readAll(log), before + "7/4/2025 09:05:03,Error!\r\n");
+            for (const varnsim::Exchange& e : device->exchanges())
+                EXPECT_NE(std::find(c.identityAddresses.begin(), c.identityAddresses.end(), e.address),
+                    c.identityAddresses.end())
+                    << "a poll read " << std::hex << e.address;
+        }
+
+        // The watched instrument is back: its values again, by themselves.
+        device.reset();
+        ASSERT_TRUE(waitUntil([&] { return fPortLost(); }));
+        device = plugIn(c.watched);
+        const int read = m->nPolls - m->nFailedPolls;
+        ASSERT_TRUE(waitUntil([&] { return m->nPolls - m->nFailedPolls > read; }, 4000));
+        EXPECT_NE(StatusBar1().text(kPanelProgress), notThis);
+        const QByteArray before = readAll(log);
+        m->Timer1_log_Timer();
+        EXPECT_EQ(readAll(log), before + values);
+        EXPECT_TRUE(ui->messages().isEmpty()) << ui->texts().join(QLatin1Char('|')).toStdString();
+        click(m->ImageStop);
+        m->unload();
+        flushDeletes();
+    }
     qunsetenv("VARNSET_COM1");
 }
 

@@ -42,6 +42,10 @@ using platform::twips;
 // The poll tick while the instrument answers.
 constexpr int kPollTickMs = 5;
 
+// Why the polls fail while the port's name leads to an instrument other
+// than the one the run started with.
+const QString kNotThisInstrument = QStringLiteral("The instrument that answers is not the one being monitored");
+
 frmMonitoring* g_monitor = nullptr;
 std::function<QDateTime()> g_now;
 
@@ -466,6 +470,7 @@ void frmMonitoring::cmdMonitorStart_Click()
     // The log writes nothing of this run before one of its polls has read
     // the instrument.
     m_valuesRead = false;
+    m_identityUnsure = false;
     MonitorInfo info;
     nErrCode = fMonitorStart(info);
     if (nErrCode == 0 && bMonitorActive && !m_unloaded) {
@@ -541,12 +546,29 @@ void frmMonitoring::Timer1_monitor_Timer()
     // would do nothing but wake the program.
     Timer1_monitor->stop();
     std::int16_t result = 0;
-    if (fPortLost() && !(bMonitorActive && fCommReopen())) {
-        // The device went away and is not back under its name yet.
-        result = kErrCommError;
-    } else if (const PollRoutine poll = fMonitorPoll()) {
+    if (fPortLost()) {
+        if (bMonitorActive && fCommReopen())
+            m_identityUnsure = true;
+        else
+            result = kErrCommError; // the device went away and is not back under its name yet
+    }
+    if (result == 0 && m_identityUnsure) {
+        // The name may now lead to another instrument, or to this one
+        // switched to another function: nothing is drawn or logged until
+        // the one the run started with answers.
+        result = fMonitorCheckIdentity();
+        if (result == 0) {
+            m_identityUnsure = false;
+            if (StatusBar1().text(kPanelProgress) == kNotThisInstrument)
+                StatusBar1().setText(kPanelProgress, QString());
+        } else if (result == kErrMachineType || result == kErrMemoryAddress) {
+            StatusBar1().setText(kPanelProgress, kNotThisInstrument);
+        }
+    }
+    if (result == 0) {
         // The poll of the family the start chose.
-        result = poll(nDeviceID);
+        if (const PollRoutine poll = fMonitorPoll())
+            result = poll(nDeviceID);
     }
     // A failed poll keeps the last drawing; a later tick tries again.
     bPollFailed = result != 0;

@@ -124,6 +124,9 @@ private:
     std::int64_t m_pollStartedMs = 0; // tick of platform::clock()
     // A poll of this run has read the instrument: the log has values.
     bool m_valuesRead = false;
+    // The port has been reopened since the instrument last answered as the
+    // one the run started with: the next polls check that first.
+    bool m_identityUnsure = false;
     bool m_unloaded = false;
     bool m_deferredUnload = false;
     LogFile m_logFile;

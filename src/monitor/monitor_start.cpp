@@ -8,6 +8,8 @@
 #include "monitor/monitor_j4.h"
 #include "monitor/monitor_j8.h"
 
+#include <vector>
+
 namespace varn {
 
 namespace {
@@ -25,6 +27,38 @@ constexpr MonitorFamily kTimerSeries { &fMonitorStart_J2, &pollTimer_J2 };
 constexpr MonitorFamily kCounterSeries { &fMonitorStart_J4, &fDisplay_J4 };
 
 PollRoutine g_poll = nullptr;
+
+// A register whose low byte says which function or configuration the
+// instrument runs, and the byte the start read there.
+struct ConfigurationByte {
+    std::int32_t address;
+    std::uint8_t value;
+};
+
+// What the last successful start identified; type 0 before one.
+struct Identity {
+    std::int32_t type = 0;
+    std::vector<ConfigurationByte> configuration;
+};
+Identity g_identity;
+
+// The configuration bytes of an instrument of `type` as the start has just
+// read them: the function register of the timer and counter series, and the
+// third series' function group with the selectors it leads to.
+std::vector<ConfigurationByte> configurationRead(std::int32_t type)
+{
+    if (type != kTypeThirdSeries)
+        return { { 0x432, nFunction_Dev } };
+    std::vector<ConfigurationByte> read { { 0x606, nFunction_Dev } };
+    if (nFunction_Dev == 0) {
+        read.push_back({ 0x610, nChannelBKind_Dev_J8 });
+    } else {
+        read.push_back({ 0x630, nDualFunc_Dev_J8 });
+        if (nDualFunc_Dev_J8 == 1)
+            read.push_back({ 0x670, nDualCounterType_Dev_J8 });
+    }
+    return read;
+}
 
 // The family that runs an instrument of `type`: the combined instrument's
 // function register (0x432) chooses the timer or the counter series (a
@@ -58,6 +92,7 @@ const MonitorFamily* familyOf(std::int32_t type)
 std::int16_t fMonitorStart(MonitorInfo& info)
 {
     g_poll = nullptr;
+    g_identity = {};
     if (!fStationIdChecked())
         return kStartFailed;
     if (const std::int16_t code = fCommOpen())
@@ -83,9 +118,32 @@ std::int16_t fMonitorStart(MonitorInfo& info)
     if (!family || family->start(info) != 0)
         return kStartFailed;
     g_poll = family->poll;
+    g_identity = { nDeviceSeries, configurationRead(nDeviceSeries) };
     return 0;
 }
 
 PollRoutine fMonitorPoll() { return g_poll; }
+
+std::int16_t fMonitorCheckIdentity()
+{
+    Registers r;
+    for (const int address : { kRegCheck0, kRegCheck1 }) {
+        if (const std::int16_t code = fMonitorRead(nDeviceID, address, 1, r))
+            return code;
+        if (fLowByte(r[0]) != kDeviceCheckByte)
+            return kErrMemoryAddress;
+    }
+    if (const std::int16_t code = fMonitorRead(nDeviceID, kRegType, 1, r))
+        return code;
+    if (g_identity.type == 0 || fHighByte(r[0]) != g_identity.type)
+        return kErrMachineType;
+    for (const ConfigurationByte& c : g_identity.configuration) {
+        if (const std::int16_t code = fMonitorRead(nDeviceID, c.address, 1, r))
+            return code;
+        if (fLowByte(r[0]) != c.value)
+            return kErrMachineType;
+    }
+    return 0;
+}
 
 } // namespace varn

@@ -21,4 +21,15 @@ std::int16_t fMonitorStart(MonitorInfo& info);
 // The poll the last successful start chose; nullptr before one.
 PollRoutine fMonitorPoll();
 
+// Whether the instrument now answering at the run's station is the one the
+// last successful start identified: its identity bytes, the same type and
+// the same function (timer and counter series, combined instrument) or
+// configuration (third series) as the start read. A port that went away and
+// came back under its name may lead to another instrument, or to the same
+// one switched to another function, whose values the run must not show.
+// 0 when it is the same; the failed read's code; 4 for identity bytes that
+// are not an instrument's, 20 for another type, function or configuration.
+// Silent as the polls are: no message, the port left open.
+std::int16_t fMonitorCheckIdentity();
+
 } // namespace varn
