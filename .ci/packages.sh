@@ -1,7 +1,12 @@
-# Installs the Debian packages the build needs when any is missing.
+# Installs the Debian packages a script needs when any is missing:
+#   ensure_packages        what building and running the program needs (./run)
+#   ensure_packages test   that, and what the tests need: GoogleTest, and clang
+#                          with its runtimes for the fuzz targets (./test)
 ensure_packages() {
-  # clang and its runtimes build and run the fuzz targets of ./test.
-  local needed=(cmake g++ make qt6-base-dev qt6-serialport-dev libgl-dev libgtest-dev fonts-liberation clang libclang-rt-dev)
+  local needed=(cmake g++ make qt6-base-dev qt6-serialport-dev libgl-dev fonts-liberation)
+  if [ "${1:-}" = test ]; then
+    needed+=(libgtest-dev clang libclang-rt-dev)
+  fi
   local missing=()
   for p in "${needed[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
