@@ -50,6 +50,7 @@ using testsupport::readAll;
 using testsupport::shownPicture;
 using testsupport::shownUpperRow;
 using testsupport::SimPort;
+using platform::MsgResult;
 using testsupport::waitUntil;
 
 namespace {
@@ -484,6 +485,87 @@ TEST_F(MonitorWindow, ClosingTheProgramDuringAPollOrAStartEndsCleanly)
         mdi = new frmMDI;
         mdi->show();
     }
+}
+
+// Closing the program while the monitor is the active window asks about
+// the changed settings of the settings window it hides, before anything
+// closes: Cancel keeps the program, the run and the settings as they were;
+// No discards the changes; Yes saves them.
+TEST_F(MonitorWindow, ClosingFromTheMonitorAsksAboutChangedSettingsBeforeAnythingCloses)
+{
+    simulate(varnsim::Family::J4);
+    makeSampleFolder();
+    const QString path = sample(QStringLiteral("kept.kvz"));
+    QByteArray saved;
+    // A settings window with a file and a change not saved yet, and the
+    // monitor running over it.
+    const auto changedAndMonitoring = [&] {
+        frmModeSetting_J4* w = openUnchanged(778, 3);
+        ui->answerFile(path);
+        w->mSaveSetting_Click();
+        saved = readAll(path);
+        EXPECT_EQ(saved.size(), 256);
+        w->picMode_J4->lblCounterSetting_1st_J4->setValue(QStringLiteral("004321"));
+        EXPECT_TRUE(frmMDI::bChange);
+        mdi->button(QStringLiteral("MonitorStart"))->trigger();
+        frmMonitoring* m = frmMonitoring::instance();
+        EXPECT_NE(m, nullptr);
+        if (m)
+            startAndPoll(m);
+        ui->clear();
+        return m;
+    };
+    const QStringList asked { QStringLiteral("Are you sure to exit  ?"),
+        QStringLiteral("The settings have changed, do you want to save them ?") };
+
+    // Cancel, by the close box.
+    frmMonitoring* m = changedAndMonitoring();
+    ASSERT_NE(m, nullptr);
+    ui->answer(MsgResult::Yes);
+    ui->answer(MsgResult::Cancel);
+    EXPECT_FALSE(mdi->close());
+    EXPECT_EQ(ui->texts(), asked);
+    EXPECT_TRUE(mdi->isVisible());
+    ASSERT_EQ(frmMonitoring::instance(), m);
+    EXPECT_TRUE(running(m));
+    const int polls = m->nPolls;
+    EXPECT_TRUE(waitUntil([&] { return m->nPolls > polls; })) << "the run goes on";
+    ASSERT_NE(frmModeSetting_J4::instance(), nullptr);
+    EXPECT_EQ(frmModeSetting_J4::instance()->picMode_J4->lblCounterSetting_1st_J4->value(), QStringLiteral("004321"));
+    EXPECT_TRUE(frmMDI::bChange);
+    EXPECT_FALSE(frmMDI::bMonitorUnload);
+    EXPECT_EQ(readAll(path), saved);
+
+    // No, by File -> Exit: closed, the file as it was.
+    ui->clear();
+    ui->answer(MsgResult::Yes);
+    ui->answer(MsgResult::No);
+    mdi->mExit_Click();
+    EXPECT_EQ(ui->texts(), asked);
+    EXPECT_FALSE(mdi->isVisible());
+    flushDeletes();
+    EXPECT_EQ(frmMonitoring::instance(), nullptr);
+    EXPECT_EQ(frmModeSetting_J4::instance(), nullptr);
+    EXPECT_EQ(readAll(path), saved);
+
+    // Yes: saved, then closed.
+    delete mdi;
+    flushDeletes();
+    frmMDI::bMonitorUnload = false;
+    mdi = new frmMDI;
+    mdi->show();
+    ASSERT_NE(changedAndMonitoring(), nullptr);
+    ui->answer(MsgResult::Yes);
+    ui->answer(MsgResult::Yes);
+    EXPECT_TRUE(mdi->close());
+    ASSERT_GE(ui->texts().size(), 2);
+    EXPECT_EQ(ui->texts().mid(0, 2), asked);
+    flushDeletes();
+    EXPECT_EQ(frmModeSetting_J4::instance(), nullptr);
+    const QByteArray now = readAll(path);
+    EXPECT_EQ(now.size(), 256);
+    EXPECT_NE(now, saved);
+    EXPECT_FALSE(fPortOpen());
 }
 
 TEST_F(MonitorWindow, AFailedStartClosesThePortSoTheNextStartOpensItAfresh)

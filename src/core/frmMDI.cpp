@@ -3,6 +3,7 @@
 #include "base/errors.h"
 #include "core/frmAbout.h"
 #include "core/frmCommSetup.h"
+#include "editor_common/save_prompt.h"
 #include "editor_common/settings_form.h"
 #include "base/shared_state.h"
 #include "link/link.h"
@@ -410,8 +411,16 @@ bool frmMDI::MDIForm_QueryUnload()
         platform::MsgIcon::Question, platform::MsgButtons::YesNo);
     if (answer != platform::MsgResult::Yes)
         return false;
-    if (platform::Form* child = activeChild(); child && child->tag() == QLatin1String("4"))
+    if (platform::Form* child = activeChild(); child && child->tag() == QLatin1String("4")) {
+        // The settings window the monitor hides may hold changes: they are
+        // asked about before anything closes, so that Cancel leaves the
+        // program as it was, the monitor running and the settings kept.
+        for (platform::Form* f : children())
+            if (auto* settings = qobject_cast<SettingsForm*>(f); settings && fAskToSaveOnClose(settings))
+                return false;
+        // Asked once: the windows now close without asking again.
         bMonitorUnload = true;
+    }
     // Each child's own close runs; a settings window's Cancel in its save
     // prompt keeps the whole program running. The monitor window goes
     // first, so that the settings window it hides is closed after it.
