@@ -528,3 +528,21 @@ TEST_F(DownloadJ8, TheMainWindowsUploadOpensTheThirdSeriesWindow)
     EXPECT_TRUE(frmMDI::bChange);
     EXPECT_FALSE(testsupport::rowOf(w, "lblMagnificationB")->isElementEnabled(0)); // refreshed
 }
+
+// Settings whose function bytes select no configuration (the window never
+// makes them; a program fault could) have nothing to write or compare:
+// both refuse with "Data error !" before anything reaches the instrument.
+TEST_F(DownloadJ8, SettingsThatSelectNoConfigurationAreRefusedBeforeAnyRequest)
+{
+    varnsim::Simulator& s = instrumentJ8();
+    frmModeSetting_J8* w = openJ8(2);
+    nDualFunc_J8 = 3;
+    ASSERT_EQ(fConfiguration_J8(fCurrentSettings_J8()), -1);
+    for (auto command : { &frmModeSetting_J8::mDownload_Click, &frmModeSetting_J8::mCompare_Click }) {
+        run(command, w);
+        EXPECT_EQ(ui->texts(), QStringList { QStringLiteral("Data error !") });
+        EXPECT_EQ(s.requestCount(), 0u);
+        EXPECT_FALSE(fPortOpen());
+        EXPECT_TRUE(unlocked(w));
+    }
+}

@@ -209,6 +209,15 @@ std::int16_t fCompare_J8(const EncoderInput_J8& in, std::int32_t& firstDifferenc
 
 std::int16_t fCompare()
 {
+    // Third-series settings that select no configuration have nothing to
+    // compare: refused as their download is, before anything is asked of
+    // the instrument.
+    if (nMacTypeCode == fModelCode(kTypeThirdSeries)
+        && fConfiguration_J8(fSettingsOf<SettingsJ8>(kTypeThirdSeries)) < 0) {
+        fProgressHide();
+        fShowErrMsg(kErrData);
+        return kErrCompare;
+    }
     if (fCommOpen() != 0)
         return kErrCompare;
     try {

@@ -1,7 +1,5 @@
 // Which routine a transfer mode runs.
 #include "base/identity.h"
-#include "device/configurations_j8.h"
-#include "editor_common/settings_family.h"
 #include "transfer/transfer.h"
 #include "transfer/transfer_link.h"
 #include "transfer/upload.h"
@@ -17,9 +15,7 @@ TransferRoutine fTransferRoutine(std::int16_t upDownCompare, std::int16_t downlo
     default: return nullptr;
     }
     switch (downloadGroup) {
-    case 0:
-        // A configuration the settings select, or nothing to send.
-        return fConfiguration_J8(fSettingsOf<SettingsJ8>(kTypeThirdSeries)) >= 0 ? &fDownload_J8_All : nullptr;
+    case 0: return &fDownload_J8_All; // it refuses settings that select no configuration itself
     case 1: return &fDownload_J8_A;
     case 2: return &fDownload_J8_B;
     case 3: return &fDownload_J2;
