@@ -4,6 +4,7 @@
 #include "base/shared_state.h"
 #include "link/line_time.h"
 #include "link/link.h"
+#include "link/modbus_ascii.h"
 #include "minimal_client.h"
 
 #include <QDialog>
@@ -65,6 +66,43 @@ FrameRecording::FrameRecording()
 }
 
 FrameRecording::~FrameRecording() { varn::fSetFrameRecorder(nullptr); }
+
+FloorFrames floorFrames(const std::vector<QByteArray>& recorded, bool withWrites)
+{
+    FloorFrames out;
+    out.recorded = static_cast<int>(recorded.size());
+    for (const QByteArray& f : recorded) {
+        // ":", the station, then the function: two hexadecimal digits each.
+        bool ok = false;
+        const int function = f.mid(3, 2).toInt(&ok, 16);
+        const bool stores = ok && (function == varn::kFuncWrite || function == varn::kFuncVendor);
+        if ((ok && function == varn::kFuncRead) || (stores && withWrites))
+            out.replayed.push_back(f);
+        else if (stores)
+            ++(function == varn::kFuncWrite ? out.writesLeftOut : out.vendorLeftOut);
+        else
+            ++out.otherLeftOut;
+    }
+    return out;
+}
+
+void printLeftOut(const FloorFrames& frames, const char* hint)
+{
+    std::printf("floor left out %d of %d frames", frames.leftOut(), frames.recorded);
+    const char* sep = ": ";
+    auto kind = [&sep](int n, const char* one, const char* many) {
+        if (n == 0)
+            return;
+        std::printf("%s%d %s", sep, n, n == 1 ? one : many);
+        sep = ", ";
+    };
+    kind(frames.writesLeftOut, "write (function 06)", "writes (function 06)");
+    kind(frames.vendorLeftOut, "save command (function 0xDD)", "save commands (function 0xDD)");
+    kind(frames.otherLeftOut, "frame of another function", "frames of other functions");
+    if (frames.leftOut() > 0 && hint)
+        std::printf("; %s", hint);
+    std::printf("\n");
+}
 
 Floor replayFloor(const std::string& port, const std::vector<QByteArray>& frames, int timeoutMs)
 {

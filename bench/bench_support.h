@@ -63,6 +63,25 @@ struct Floor {
     double cpuMs = 0;
 };
 
+// The recorded frames the floor sends again, and how many of each kind it
+// leaves out. Reads (function 03) go again; a write (function 06) or the
+// vendor function 0xDD (the instrument's save command) would store in the
+// instrument a second time, so they go again only with `withWrites`.
+struct FloorFrames {
+    std::vector<QByteArray> replayed;
+    int recorded = 0;
+    int writesLeftOut = 0;
+    int vendorLeftOut = 0;
+    int otherLeftOut = 0; // a frame of no function the floor knows: never sent again
+    int leftOut() const { return writesLeftOut + vendorLeftOut + otherLeftOut; }
+};
+FloorFrames floorFrames(const std::vector<QByteArray>& recorded, bool withWrites);
+
+// Prints which frames the floor left out:
+//   floor left out N of M frames[: W writes (function 06), V save commands (function 0xDD), ...][; HINT]
+// `hint` (may be null) tells how to have them sent again.
+void printLeftOut(const FloorFrames& frames, const char* hint);
+
 // Sends `frames` again with the minimal C client (bench/minimal_client.c),
 // which sleeps through each exchange's line time at the format of the
 // communication settings before it waits on the port: the floor of what

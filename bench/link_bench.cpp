@@ -2,7 +2,9 @@
 // C master (bench/minimal_client.c: write, poll, read) and then with the
 // link's own read or write, and prints their latency and CPU cost per
 // exchange side by side. The link's target: at most 1.5 times the minimal
-// master's CPU per exchange, at the same latency.
+// master's CPU per exchange, at the same latency. Each master sends the
+// exchange --repeat N times, so a write reaches the instrument 2 x N times;
+// nothing is sent again after the run.
 //
 //   link_bench --port DEVICE [--station N] [--baud B] [--framing 8N1]
 //              --op read:ADDR:COUNT|write:ADDR:VALUE [--repeat N] [--rounds R] [--timeout MS]
@@ -32,7 +34,9 @@ int usage()
 {
     std::fprintf(stderr,
         "usage: link_bench --port DEVICE [--station N] [--baud B] [--framing 8N1|7E1|8E1|8O1|7N2|...]\n"
-        "                  --op read:ADDR:COUNT|write:ADDR:VALUE|search [--repeat N] [--rounds R] [--timeout MS]\n");
+        "                  --op read:ADDR:COUNT|write:ADDR:VALUE|search [--repeat N] [--rounds R] [--timeout MS]\n"
+        "The minimal C client and the link each send the exchange N times (--repeat, 100 by\n"
+        "default): a write reaches the instrument 2 x N times.\n");
     return 2;
 }
 

@@ -5,7 +5,7 @@
  * Built into link_bench, which runs it beside the link, and as the command
  * minimal_client. Its replay of recorded frames, which sleeps through each
  * exchange's line time before it polls, is the floor that monitor_bench
- * and transfer_bench print beside the program's figures.
+ * and transfer_bench print beside the program's figures when asked (--floor).
  */
 #define _GNU_SOURCE
 #include "minimal_client.h"

@@ -3,7 +3,7 @@
 //
 //   monitor_bench --port DEVICE [--station N] [--baud B] --seconds S
 //                 [--log FILE [--delimiter space|comma|tab] [--log-errors]]
-//                 [--vanish-after S --sim-pid PID]
+//                 [--vanish-after S --sim-pid PID] [--floor]
 //
 // The last line printed is
 //   polls=N failed=N median_poll_ms=X wire_poll_ms=Y cpu_pct=Z
@@ -19,11 +19,15 @@
 // line it prints what the rest of the run cost:
 //   vanished: seconds=X polls=N failed=N cpu_pct=Z
 //
-// Before it come the floor: the minimal C client sending the frames of the
-// polls that ended again, sleeping through each exchange's line time before
-// it waits on the port (its poll_ms is its wall time over those polls,
-// cpu_pct its CPU time over that wall time), and the monitor's figures over
-// the floor's.
+// Nothing goes on the line after the run unless --floor asks for the floor,
+// printed before the last line: the minimal C client sending the frames of
+// the polls that ended again (the monitor only reads; any other frame would
+// be left out, and a line says what was), sleeping through each exchange's
+// line time before it waits on the port (its poll_ms is its wall time over
+// those polls, cpu_pct its CPU time over that wall time), and the monitor's
+// figures over the floor's. On a fast line (a pseudo-terminal) that replay
+// takes far longer than the run. The floor needs the port, which
+// --vanish-after takes away: the two do not go together.
 #include "app/registration.h"
 #include "base/shared_state.h"
 #include "bench_support.h"
@@ -79,7 +83,9 @@ int usage()
     std::fprintf(stderr,
         "usage: monitor_bench --port DEVICE [--station N] [--baud B] --seconds S\n"
         "                     [--log FILE [--delimiter space|comma|tab] [--log-errors]]\n"
-        "                     [--vanish-after S --sim-pid PID]\n");
+        "                     [--vanish-after S --sim-pid PID] [--floor]\n"
+        "--floor sends the polls' frames again with the minimal C client after the run\n"
+        "(not with --vanish-after, which takes the port away).\n");
     return 2;
 }
 
@@ -90,7 +96,7 @@ int main(int argc, char** argv)
     bench::offscreenByDefault();
     std::string port, log, delimiter = "space";
     int station = 1, baud = 9600, seconds = 0, vanishAfter = 0, simPid = 0;
-    bool logErrors = false;
+    bool logErrors = false, floorAsked = false;
     bench::Options options;
     options.text("--port", port)
         .number("--station", station)
@@ -100,14 +106,15 @@ int main(int argc, char** argv)
         .text("--delimiter", delimiter)
         .flag("--log-errors", logErrors)
         .number("--vanish-after", vanishAfter)
-        .number("--sim-pid", simPid);
+        .number("--sim-pid", simPid)
+        .flag("--floor", floorAsked);
     if (!options.parse(argc, argv))
         return usage();
     const int baudIdx = bench::baudIndex(baud);
     const int delimIdx = delimiter == "space" ? 0 : delimiter == "comma" ? 1 : delimiter == "tab" ? 2 : -1;
     if (port.empty() || seconds < 1 || baudIdx < 0 || station < 0 || station > 255 || delimIdx < 0
         || (log.empty() && (logErrors || delimiter != "space")) || vanishAfter < 0 || simPid < 0
-        || (vanishAfter > 0) != (simPid > 0) || vanishAfter >= seconds)
+        || (vanishAfter > 0) != (simPid > 0) || vanishAfter >= seconds || (floorAsked && vanishAfter > 0))
         return usage();
 
     QApplication app(argc, argv);
@@ -135,10 +142,14 @@ int main(int argc, char** argv)
     // itself wakes for nothing else meanwhile, so the CPU is the monitor's.
     QEventLoop run;
     bool ending = false;
-    auto recording = std::make_unique<bench::FrameRecording>();
+    // Only the floor needs the frames.
+    std::unique_ptr<bench::FrameRecording> recording;
+    if (floorAsked)
+        recording = std::make_unique<bench::FrameRecording>();
     m->onPollEnded = [&](std::int16_t) {
         pollEnds.push_back(clock.nsecsElapsed());
-        framesOfPolls = recording->frames().size();
+        if (recording)
+            framesOfPolls = recording->frames().size();
         if (ending) {
             m->Timer1_monitor->stop();
             run.quit();
@@ -175,7 +186,7 @@ int main(int argc, char** argv)
     m->cmdMonitorStop_Click();
     m->unload();
     m->onPollEnded = nullptr;
-    std::vector<QByteArray> frames = recording->frames();
+    std::vector<QByteArray> frames = recording ? recording->frames() : std::vector<QByteArray>();
     recording.reset();
     frames.resize(std::min(frames.size(), framesOfPolls));
 
@@ -192,18 +203,22 @@ int main(int argc, char** argv)
     // 8N1: ten bits a character.
     const double wirePoll = polls > 0 ? static_cast<double>(wire) / polls * 10.0 * 1000.0 / baud : 0.0;
     const double cpuPct = 100.0 * static_cast<double>(cpu) / wall;
-    const bench::Floor floor = bench::replayFloor(port, frames, varn::nTimeOutMs);
-    if (!floor.ran) {
-        std::fprintf(stderr, "monitor_bench: the minimal client cannot open %s\n", port.c_str());
-        return 1;
+    if (floorAsked) {
+        const bench::FloorFrames sent = bench::floorFrames(frames, false);
+        bench::printLeftOut(sent, nullptr);
+        const bench::Floor floor = bench::replayFloor(port, sent.replayed, varn::nTimeOutMs);
+        if (!floor.ran) {
+            std::fprintf(stderr, "monitor_bench: the minimal client cannot open %s\n", port.c_str());
+            return 1;
+        }
+        const double floorPoll = pollEnds.empty() ? 0.0 : floor.wallMs / static_cast<double>(pollEnds.size());
+        const double floorPct = floor.wallMs > 0 ? 100.0 * floor.cpuMs / floor.wallMs : 0.0;
+        std::printf("floor (minimal C client, %d frames sent again, sleeping through each line time) errors=%d "
+                    "poll_ms=%.1f cpu_pct=%.2f\n",
+            floor.frames, floor.errors, floorPoll, floorPct);
+        std::printf("monitor/floor: cpu %.2fx (target <= 1.50x), poll time %.2fx\n", bench::ratio(cpuPct, floorPct),
+            bench::ratio(median, floorPoll));
     }
-    const double floorPoll = pollEnds.empty() ? 0.0 : floor.wallMs / static_cast<double>(pollEnds.size());
-    const double floorPct = floor.wallMs > 0 ? 100.0 * floor.cpuMs / floor.wallMs : 0.0;
-    std::printf("floor (minimal C client, same %d frames, sleeping through each line time) errors=%d poll_ms=%.1f "
-                "cpu_pct=%.2f\n",
-        floor.frames, floor.errors, floorPoll, floorPct);
-    std::printf("monitor/floor: cpu %.2fx (target <= 1.50x), poll time %.2fx\n", bench::ratio(cpuPct, floorPct),
-        bench::ratio(median, floorPoll));
     std::printf("polls=%d failed=%d median_poll_ms=%.1f wire_poll_ms=%.1f cpu_pct=%.2f\n", polls, failed, median,
         wirePoll, cpuPct);
     return 0;

@@ -3,7 +3,7 @@
 //
 //   transfer_bench --port DEVICE [--station N] [--baud B]
 //                  --op download:FILE|upload|compare:FILE [--save FILE]
-//                  [--pause-scale X]
+//                  [--pause-scale X] [--floor [--floor-writes]]
 //
 // download:FILE opens the settings file in its settings window and runs the
 // window's Download; upload runs the main window's Upload (--save writes
@@ -21,10 +21,15 @@
 // it gives the time the exchanges' characters take on the line at that
 // baud rate, and the wall and CPU time of the whole command (lock, the
 // progress window, the refresh or the opening of the uploaded record).
-// Before that come the floor: the minimal C client sending the frames of
-// the command again, sleeping through each exchange's line time before it
-// waits on the port (no pauses), and the transfer's figures over the
-// floor's: its CPU time, and its wall time less its pauses.
+//
+// Nothing goes on the line after the command unless --floor asks for the
+// floor: the minimal C client sending the frames of the command again,
+// sleeping through each exchange's line time before it waits on the port
+// (no pauses), and the transfer's figures over the floor's: its CPU time,
+// and its wall time less its pauses. The floor sends the reads again, but
+// not a download's writes (function 06) and save command (0xDD), which
+// would store the settings in the instrument a second time; --floor-writes
+// sends those too. A line before the floor's says which frames it left out.
 #include "app/registration.h"
 #include "base/shared_state.h"
 #include "bench_support.h"
@@ -74,7 +79,10 @@ int usage()
 {
     std::fprintf(stderr,
         "usage: transfer_bench --port DEVICE [--station N] [--baud B]\n"
-        "                      --op download:FILE|upload|compare:FILE [--save FILE] [--pause-scale X]\n");
+        "                      --op download:FILE|upload|compare:FILE [--save FILE] [--pause-scale X]\n"
+        "                      [--floor [--floor-writes]]\n"
+        "--floor sends the command's reads again with the minimal C client after the run;\n"
+        "--floor-writes sends its writes (function 06) and save command (0xDD) again too.\n");
     return 2;
 }
 
@@ -109,13 +117,16 @@ int main(int argc, char** argv)
     std::string port, op, save;
     int station = 1, baud = 9600;
     double pauseScale = 1.0;
+    bool floorAsked = false, floorWrites = false;
     bench::Options options;
     options.text("--port", port)
         .number("--station", station)
         .number("--baud", baud)
         .text("--op", op)
         .text("--save", save)
-        .real("--pause-scale", pauseScale);
+        .real("--pause-scale", pauseScale)
+        .flag("--floor", floorAsked)
+        .flag("--floor-writes", floorWrites);
     if (!options.parse(argc, argv))
         return usage();
     const int baudIdx = bench::baudIndex(baud);
@@ -123,7 +134,8 @@ int main(int argc, char** argv)
     const std::string file = op.find(':') == std::string::npos ? std::string() : op.substr(op.find(':') + 1);
     const bool known = (kind == "download" && !file.empty()) || (kind == "compare" && !file.empty())
         || (kind == "upload" && file.empty());
-    if (port.empty() || !known || baudIdx < 0 || station < 0 || station > 255 || pauseScale < 0)
+    if (port.empty() || !known || baudIdx < 0 || station < 0 || station > 255 || pauseScale < 0
+        || (floorWrites && !floorAsked))
         return usage();
 
     varn::fRegisterProgramParts();
@@ -154,7 +166,10 @@ int main(int argc, char** argv)
     }
 
     ui.lastMessage.clear();
-    auto recording = std::make_unique<bench::FrameRecording>();
+    // Only the floor needs the frames.
+    std::unique_ptr<bench::FrameRecording> recording;
+    if (floorAsked)
+        recording = std::make_unique<bench::FrameRecording>();
     const long long cpu0 = bench::cpuMicros();
     const auto t0 = std::chrono::steady_clock::now();
     bool ran = true;
@@ -166,7 +181,7 @@ int main(int argc, char** argv)
         mdi.mUpload_Click();
     const auto t1 = std::chrono::steady_clock::now();
     const long long cpu = bench::cpuMicros() - cpu0;
-    const std::vector<QByteArray> frames = recording->frames();
+    const std::vector<QByteArray> frames = recording ? recording->frames() : std::vector<QByteArray>();
     recording.reset();
 
     const varn::TransferTally& t = varn::fLastTransferTally();
@@ -186,15 +201,20 @@ int main(int argc, char** argv)
         }
     }
 
-    // The command has closed the port: the minimal client has it now.
-    const bench::Floor floor = bench::replayFloor(port, frames, varn::nTimeOutMs);
-    if (!floor.ran)
-        std::fprintf(stderr, "transfer_bench: the minimal client cannot open %s\n", port.c_str());
-    std::printf("floor (minimal C client, same %d frames, sleeping through each line time) errors=%d wall_ms=%.0f "
-                "cpu_ms=%.1f\n",
-        floor.frames, floor.errors, floor.wallMs, floor.cpuMs);
-    std::printf("%s/floor: cpu %.2fx (target <= 1.50x), wall less pauses %.2fx\n", kind.c_str(),
-        bench::ratio(t.cpuMs, floor.cpuMs), bench::ratio(t.wallMs - static_cast<double>(t.pauseMs), floor.wallMs));
+    if (floorAsked) {
+        // The command has closed the port: the minimal client has it now.
+        const bench::FloorFrames sent = bench::floorFrames(frames, floorWrites);
+        bench::printLeftOut(sent, "--floor-writes sends them again");
+        const bench::Floor floor = bench::replayFloor(port, sent.replayed, varn::nTimeOutMs);
+        if (!floor.ran)
+            std::fprintf(stderr, "transfer_bench: the minimal client cannot open %s\n", port.c_str());
+        std::printf("floor (minimal C client, %d frames sent again, sleeping through each line time) errors=%d "
+                    "wall_ms=%.0f cpu_ms=%.1f\n",
+            floor.frames, floor.errors, floor.wallMs, floor.cpuMs);
+        std::printf("%s/floor: cpu %.2fx (target <= 1.50x), wall less pauses %.2fx%s\n", kind.c_str(),
+            bench::ratio(t.cpuMs, floor.cpuMs), bench::ratio(t.wallMs - static_cast<double>(t.pauseMs), floor.wallMs),
+            sent.leftOut() > 0 ? " (the floor without the frames it left out)" : "");
+    }
 
     // Ten bits a character with 8N1: start, eight data bits, stop.
     const double wireMs = static_cast<double>(t.lineChars) * 10.0 * 1000.0 / baud;
