@@ -442,6 +442,7 @@ TEST_F(Download, TheBarStepsAfterTheDataAndClimbsFromTheEndWriteOn)
         const std::vector<Seen> ex = seen();
         // Every exchange but the vendor frame, which awaits no reply.
         ASSERT_EQ(shown.afterExchange.size() + 1, ex.size());
+        ASSERT_GE(ex.size(), 2u);
         const std::size_t end = ex.size() - 2;
         ASSERT_EQ(ex[end], write(0x578, 1));
         for (std::size_t i = 0; i < shown.afterExchange.size(); ++i) {

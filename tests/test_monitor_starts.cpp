@@ -65,6 +65,7 @@ TEST_F(MonitorStart, TimerSeriesFunctionsSetTheirLinesBoxesAndIcons)
     ASSERT_EQ(start(), 0);
     EXPECT_FALSE(boxA().join(QLatin1Char('|')).contains(QStringLiteral("Output Time")));
     EXPECT_FALSE(wasRead(0x446));
+    ASSERT_GE(boxA().size(), 5) << boxA().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(boxA().at(4), QStringLiteral("Output Mode : Z : ON/OFF-duty adjustable flicker"));
     EXPECT_EQ(boxB(), boxA());
     EXPECT_EQ(LcdWorkA.nGroup, 1);
@@ -79,6 +80,7 @@ TEST_F(MonitorStart, TimerSeriesFunctionsSetTheirLinesBoxesAndIcons)
     // An output time of all zeros holds.
     instrument(Family::J2, { { 0x446, 0 }, { 0x448, 0 } });
     ASSERT_EQ(start(), 0);
+    ASSERT_GE(boxA().size(), 6) << boxA().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(boxA().at(5), QStringLiteral("Output Time : Hold"));
 
     // Twin timer: minutes and seconds on the twin list; panel B blank and
@@ -204,6 +206,7 @@ TEST_F(MonitorStart, ThirdSeriesShowsItsConfigurationPowerSavingAndMenuCode)
     set(0x628, 0x0012);
     set(0x45A, 7);
     ASSERT_EQ(start(), 0);
+    ASSERT_GE(boxA().size(), 2) << boxA().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(boxA().last(), QStringLiteral(" Menu : 2143BA0010FF"));
     EXPECT_EQ(boxB().last(), QStringLiteral(" Menu : 2143BA0010FF"));
     EXPECT_EQ(boxA().at(boxA().size() - 2), QStringLiteral("Power Saving : ON"));
@@ -243,6 +246,7 @@ TEST_F(MonitorStart, ThirdSeriesPairedFunctionsWriteBothBoxes)
     ASSERT_EQ(start(), 0);
     EXPECT_EQ(boxA().mid(1, 4),
         QStringList({ "1-stage Counter", "Input Mode : 1 : Individual (Up)", "Counting Speed : 30Hz", "Output Mode : 0" }));
+    ASSERT_GE(boxB().size(), 4) << boxB().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(boxB().at(3), QStringLiteral("Output Mode :  10 ( K-2 ) "));
 
     // Tachometer with two set values.
@@ -318,11 +322,13 @@ TEST_F(MonitorStart, TheCombinedInstrumentStartsByItsFunction)
 {
     instrument(Family::J6, { { 0x432, 8 } });
     ASSERT_EQ(start(), 0);
+    ASSERT_GE(boxA().size(), 2) << boxA().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(boxA().at(0), QStringLiteral("Type    : VARN - 3"));
     EXPECT_EQ(boxA().at(1), QStringLiteral("Function Selection : Tachometer"));
     set(0x432, 2);
     fCommClose();
     ASSERT_EQ(start(), 0);
+    ASSERT_GE(boxA().size(), 2) << boxA().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(boxA().at(1), QStringLiteral("Function Selection : 2-stage Timer"));
     EXPECT_EQ(nFunction_Dev, 2);
 }

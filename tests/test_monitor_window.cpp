@@ -333,6 +333,7 @@ TEST_F(MonitorWindow, AUserWatchesTimersAndCountersLiveLogsThemStopsAndReturns)
         for (const QString& l : logged)
             EXPECT_TRUE(l.contains(QRegularExpression(QStringLiteral("^\\d{1,2}/\\d{1,2}/\\d{4} \\d\\d:\\d\\d:\\d\\d, \\d"))))
                 << l.toStdString();
+        ASSERT_GE(logged.size(), 2);
         EXPECT_NE(logged[0].section(QLatin1Char(','), 1), logged[1].section(QLatin1Char(','), 1));
 
         click(m->ImageStop);
@@ -620,6 +621,7 @@ TEST_F(MonitorWindow, ALogFileThatFailsIsReportedOnceAndTheMonitorRunsOn)
     const QString folder = home.filePath(QStringLiteral("Log/taken.txt"));
     ASSERT_TRUE(QDir().mkpath(folder));
     startLogging(m, folder, QStringLiteral("1"), 0, false);
+    ASSERT_FALSE(ui->texts().isEmpty()) << "no message";
     EXPECT_EQ(ui->texts().last(), QStringLiteral("Failed to save the file!"));
     EXPECT_FALSE(m->Timer1_log->isActive());
     EXPECT_TRUE(m->mLogging->isEnabled());
@@ -675,6 +677,7 @@ TEST_F(MonitorWindow, TheLoggingDialogTakesIntervalsFrom1To3600)
     });
     m->mLogging->trigger();
     EXPECT_EQ(refused, QStringList(3, QStringLiteral("Please enter an integer between 1 and 3600.")));
+    ASSERT_FALSE(ui->messages().isEmpty()) << "no message";
     EXPECT_EQ(ui->messages().last().title, QStringLiteral("VARN SET"));
     EXPECT_EQ(ui->messages().last().icon, platform::MsgIcon::None);
     EXPECT_EQ(nLogRateMin, 1);
@@ -1021,6 +1024,7 @@ TEST_F(MonitorWindow, EveryThirdSeriesConfigurationIsMonitoredLive)
         startAndPoll(m);
         for (QPlainTextEdit* box : { m->txtInformation_A, m->txtInformation_B }) {
             const QStringList text = box->toPlainText().split(QLatin1Char('\n'));
+            ASSERT_GE(text.size(), 2) << text.join(QLatin1Char('|')).toStdString();
             EXPECT_EQ(text.first(), QStringLiteral("Type    : QD - Pro630C  /  830C  /  930C"));
             EXPECT_EQ(text.at(text.size() - 2), QStringLiteral("Power Saving : ON"));
             EXPECT_EQ(text.last(), QStringLiteral(" Menu : 002001320000"));

@@ -73,6 +73,7 @@ TEST_F(OpenTest, RefusedFilesShowTheirMessageAndOpenNothing)
         EXPECT_FALSE(bHasFileName) << c.what;
     }
     // The Open dialog starts in the Sample folder.
+    ASSERT_FALSE(ui->fileRequests().isEmpty()) << "no file dialog";
     EXPECT_EQ(QDir(ui->fileRequests().constFirst().initialDir), QDir(home.filePath(QStringLiteral("Sample"))));
     EXPECT_EQ(ui->fileRequests().constFirst().title, QStringLiteral("Open"));
 }
@@ -175,6 +176,7 @@ TEST_F(OpenTest, TheMainWindowsTitleFollowsTheSettingsWindowsCaption)
     frmModeSetting_J4::instance()->mSaveAs_Click();
     EXPECT_EQ(mdi->windowTitle(), QStringLiteral("VARN SET - [third.kvz]"));
     // The file dialogs show the file type once.
+    ASSERT_FALSE(ui->fileRequests().isEmpty()) << "no file dialog";
     EXPECT_EQ(platform::qtFilterFrom(ui->fileRequests().constFirst().filter), QStringLiteral("kvz(*.kvz)"));
 
     closeWindow();

@@ -226,6 +226,10 @@ struct Probe {
 
     int levelAtX(int row, int x) const
     {
+        if (row < 0 || static_cast<std::size_t>(row) >= layout.high.size()) {
+            ADD_FAILURE() << "no row " << row;
+            return -1;
+        }
         const bool high = dark(x, layout.high[static_cast<std::size_t>(row)]);
         const bool low = dark(x, layout.low[static_cast<std::size_t>(row)]);
         return high == low ? -1 : high ? 1 : 0;
@@ -290,6 +294,7 @@ TEST(OutputDiagrams, AFlickerOutputChangesLevelAgainAndAgain)
     }
     // A delay switches once on and at most once off.
     const Probe delay { QStringLiteral("610/image_0_0_0_0") };
+    ASSERT_GE(diagrams::rowOf(delay.diagram, QStringLiteral("OUT")), 0);
     EXPECT_LE(delay.changes(diagrams::rowOf(delay.diagram, QStringLiteral("OUT"))), 2);
 }
 

@@ -242,6 +242,7 @@ TEST_F(DownloadJ8, EveryConfigurationWritesItsRegistersInOrderAndKeyProtectionLa
         };
         EXPECT_EQ(valueAt(0x4E0), 0);
         EXPECT_EQ(valueAt(0x500), 1);
+        ASSERT_FALSE(ws.empty()) << "no writes";
         EXPECT_EQ(ws.back(), (std::pair { 0x4FE, 1 }));
         EXPECT_EQ(valueAt(0x606), c.configuration <= 1 ? 0 : 1);
         const auto flags = fSysFlags_J8(in, 0, kReadFlags);
@@ -255,6 +256,7 @@ TEST_F(DownloadJ8, EveryConfigurationWritesItsRegistersInOrderAndKeyProtectionLa
         ASSERT_EQ(pauses.pauses.size(), 2u);
         EXPECT_EQ(pauses.pauses[0].ms, 8000);
         EXPECT_EQ(pauses.pauses[1].ms, 4000);
+        ASSERT_GE(ex.size(), 3u);
         EXPECT_LE(ex[ex.size() - 3].requestAt, pauses.pauses[0].began);
         EXPECT_LE(pauses.pauses[0].ended, ex[ex.size() - 2].requestAt);
         EXPECT_LE(pauses.pauses[1].ended, ex.back().requestAt);

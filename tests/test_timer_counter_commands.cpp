@@ -254,6 +254,7 @@ TEST_F(TimerCounterCommands, ClosePromptRefusesToSaveWithoutAFunction)
     ASSERT_EQ(frmModeSetting_J4::instance(), w);
     EXPECT_TRUE(frmModeSetting_J4::bUnloadCancelled);
     EXPECT_EQ(shownIds(), (QStringList { QStringLiteral("251"), QStringLiteral("253") }));
+    ASSERT_FALSE(ui->messages().isEmpty()) << "no message";
     EXPECT_EQ(ui->messages().last().title, QStringLiteral("Error"));
     EXPECT_TRUE(ui->fileRequests().isEmpty());
     EXPECT_TRUE(QDir(sample(QString())).entryList(QDir::Files).isEmpty());
@@ -418,6 +419,7 @@ TEST_F(TimerCounterCommands, ToolbarSaveAndKeyProtection)
     const QString path = sample(QStringLiteral("kp.kvz"));
     ui->answerFile(path);
     mdi->Toolbar1_ButtonClick(ToolKey::Save);
+    ASSERT_GE(readAll(path).size(), 14) << "nothing saved";
     EXPECT_EQ(readAll(path).at(13), '1');
     EXPECT_FALSE(frmMDI::bChange);
 
@@ -431,6 +433,7 @@ TEST_F(TimerCounterCommands, ToolbarSaveAndKeyProtection)
 
     mdi->Toolbar1_ButtonClick(ToolKey::Save); // the known file, no dialog
     EXPECT_EQ(ui->fileRequests().size(), 1);
+    ASSERT_GE(readAll(path).size(), 14) << "nothing saved";
     EXPECT_EQ(readAll(path).at(13), '0');
     EXPECT_EQ(shownIds(), (QStringList { "252", "252" }));
 

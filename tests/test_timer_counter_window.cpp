@@ -72,6 +72,7 @@ TEST_F(TimerCounterWindow, NewForTheCombinedInstrumentOpensAMaximizedWindowWithI
     ASSERT_EQ(shown.size(), w->menus().size());
     for (int i = 0; i < shown.size(); ++i)
         EXPECT_EQ(shown[i], w->menus()[i]->menuAction());
+    ASSERT_GE(shown.size(), 2);
     EXPECT_EQ(shown[0]->text(), QStringLiteral("File(&F)"));
     EXPECT_EQ(shown[1]->text(), QStringLiteral("Function Selection(&A)"));
     EXPECT_TRUE(w->mQDHelp->isVisible());
