@@ -7,12 +7,14 @@
 #include "platform/strings.h"
 #include "support/printers.h"
 #include "support/program_state.h"
+#include "support/window_driver.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace platform;
@@ -95,6 +97,57 @@ TEST(Controls, ListPositionFromCodeRunsTheHandlerOnlyWhenItChanges)
     list.addEntry(QStringLiteral("y"));
     EXPECT_EQ(list.listIndex(), -1);
     EXPECT_EQ(clicks, 1);
+}
+
+// The operator's pick runs the list's handler exactly once, whether it
+// moves the list to another entry or picks the entry already chosen; a
+// change that the program made just before does not stand in for it.
+TEST(Controls, EveryPickOfTheOperatorRunsTheHandlerOnce)
+{
+    using By = testsupport::WindowDriver::PickBy;
+    QWidget window;
+    auto* list = new ListBox(&window);
+    list->setObjectName(QStringLiteral("cboTest"));
+    list->fill({ QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c") });
+    window.show();
+    int clicks = 0;
+    list->onClick = [&] { ++clicks; };
+    ASSERT_TRUE(list->setListIndex(1));
+    const testsupport::WindowDriver win(&window);
+    const struct {
+        const char* what;
+        int entry;
+        By by;
+    } picks[] = {
+        { "the entry already chosen, clicked", 1, By::Mouse },
+        { "another entry, clicked", 2, By::Mouse },
+        { "the entry already chosen, Enter", 2, By::Key },
+        { "another entry, Enter", 0, By::Key },
+    };
+    for (const auto& p : picks) {
+        clicks = 0;
+        ASSERT_TRUE(win.pickAt(QStringLiteral("cboTest"), p.entry, p.by)) << p.what;
+        EXPECT_EQ(list->listIndex(), p.entry) << p.what;
+        EXPECT_EQ(clicks, 1) << p.what;
+    }
+    // The program moves the list, then the operator picks that entry.
+    ASSERT_TRUE(list->setListIndex(1));
+    clicks = 0;
+    ASSERT_TRUE(win.pickAt(QStringLiteral("cboTest"), 1));
+    EXPECT_EQ(clicks, 1);
+    // Arrow keys on the closed list: a step runs the handler once; at the
+    // end of the list there is no step and no run.
+    clicks = 0;
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(list->listIndex(), 2);
+    EXPECT_EQ(clicks, 1);
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(list->listIndex(), 2);
+    EXPECT_EQ(clicks, 1);
+    // The program's own setting of the entry already chosen runs nothing.
+    clicks = 0;
+    ASSERT_TRUE(list->setListIndex(2));
+    EXPECT_EQ(clicks, 0);
 }
 
 TEST(Controls, CaptionChangeFromCodeRunsItsHandler)
