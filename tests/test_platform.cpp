@@ -1,20 +1,23 @@
 // The platform layer: languages, serial-port mapping, list and caption
-// controls, the lock of a window's controls.
+// controls, the lock of a window's controls, message boxes.
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/pictures.h"
 #include "platform/serial_ports.h"
 #include "platform/strings.h"
+#include "platform/ui_seam.h"
 #include "support/printers.h"
 #include "support/program_state.h"
 #include "support/window_driver.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace platform;
@@ -194,4 +197,28 @@ TEST(Pictures, ToolbarPicturesAreOurOwnAndFoundWithoutRegardToCase)
     }
     EXPECT_FALSE(LoadResPicture(QStringLiteral("kp_on")).isNull());
     EXPECT_TRUE(LoadResPicture(QStringLiteral("NO_SUCH_PICTURE")).isNull());
+}
+
+// A message box shows its whole title, however short its text: as wide as
+// the title in the title bar's bold type, with room beside it for the
+// window's icon and its minimise, maximise and close buttons.
+TEST(MessageBoxes, EveryBoxIsWideEnoughForItsWholeTitle)
+{
+    QFont titleFont = QApplication::font("QMdiSubWindowTitleBar");
+    titleFont.setBold(true);
+    constexpr int kDecorations = 4 * 24;
+    for (const char* title : { "Error", "Compare", "Save", "Search", "Upload", "Download", "VARN SET" }) {
+        int width = 0;
+        QString shownTitle;
+        QTimer::singleShot(0, [&] {
+            if (QWidget* box = QApplication::activeModalWidget()) {
+                width = box->width();
+                shownTitle = box->windowTitle();
+                box->close();
+            }
+        });
+        realUiSeam().message(QStringLiteral("OK"), QString::fromLatin1(title), MsgIcon::Exclamation, MsgButtons::Ok);
+        EXPECT_EQ(shownTitle, QString::fromLatin1(title));
+        EXPECT_GE(width, QFontMetrics(titleFont).horizontalAdvance(QString::fromLatin1(title)) + kDecorations) << title;
+    }
 }
