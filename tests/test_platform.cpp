@@ -1,18 +1,23 @@
 // The platform layer: languages, serial-port mapping, list and caption
-// controls, the lock of a window's controls.
+// controls, the lock of a window's controls, message boxes.
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/pictures.h"
 #include "platform/serial_ports.h"
 #include "platform/strings.h"
+#include "platform/ui_seam.h"
 #include "support/printers.h"
 #include "support/program_state.h"
+#include "support/window_driver.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace platform;
@@ -97,6 +102,57 @@ TEST(Controls, ListPositionFromCodeRunsTheHandlerOnlyWhenItChanges)
     EXPECT_EQ(clicks, 1);
 }
 
+// The operator's pick runs the list's handler exactly once, whether it
+// moves the list to another entry or picks the entry already chosen; a
+// change that the program made just before does not stand in for it.
+TEST(Controls, EveryPickOfTheOperatorRunsTheHandlerOnce)
+{
+    using By = testsupport::WindowDriver::PickBy;
+    QWidget window;
+    auto* list = new ListBox(&window);
+    list->setObjectName(QStringLiteral("cboTest"));
+    list->fill({ QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c") });
+    window.show();
+    int clicks = 0;
+    list->onClick = [&] { ++clicks; };
+    ASSERT_TRUE(list->setListIndex(1));
+    const testsupport::WindowDriver win(&window);
+    const struct {
+        const char* what;
+        int entry;
+        By by;
+    } picks[] = {
+        { "the entry already chosen, clicked", 1, By::Mouse },
+        { "another entry, clicked", 2, By::Mouse },
+        { "the entry already chosen, Enter", 2, By::Key },
+        { "another entry, Enter", 0, By::Key },
+    };
+    for (const auto& p : picks) {
+        clicks = 0;
+        ASSERT_TRUE(win.pickAt(QStringLiteral("cboTest"), p.entry, p.by)) << p.what;
+        EXPECT_EQ(list->listIndex(), p.entry) << p.what;
+        EXPECT_EQ(clicks, 1) << p.what;
+    }
+    // The program moves the list, then the operator picks that entry.
+    ASSERT_TRUE(list->setListIndex(1));
+    clicks = 0;
+    ASSERT_TRUE(win.pickAt(QStringLiteral("cboTest"), 1));
+    EXPECT_EQ(clicks, 1);
+    // Arrow keys on the closed list: a step runs the handler once; at the
+    // end of the list there is no step and no run.
+    clicks = 0;
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(list->listIndex(), 2);
+    EXPECT_EQ(clicks, 1);
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(list->listIndex(), 2);
+    EXPECT_EQ(clicks, 1);
+    // The program's own setting of the entry already chosen runs nothing.
+    clicks = 0;
+    ASSERT_TRUE(list->setListIndex(2));
+    EXPECT_EQ(clicks, 0);
+}
+
 TEST(Controls, CaptionChangeFromCodeRunsItsHandler)
 {
     Caption c(QStringLiteral("0"));
@@ -141,4 +197,28 @@ TEST(Pictures, ToolbarPicturesAreOurOwnAndFoundWithoutRegardToCase)
     }
     EXPECT_FALSE(LoadResPicture(QStringLiteral("kp_on")).isNull());
     EXPECT_TRUE(LoadResPicture(QStringLiteral("NO_SUCH_PICTURE")).isNull());
+}
+
+// A message box shows its whole title, however short its text: as wide as
+// the title in the title bar's bold type, with room beside it for the
+// window's icon and its minimise, maximise and close buttons.
+TEST(MessageBoxes, EveryBoxIsWideEnoughForItsWholeTitle)
+{
+    QFont titleFont = QApplication::font("QMdiSubWindowTitleBar");
+    titleFont.setBold(true);
+    constexpr int kDecorations = 4 * 24;
+    for (const char* title : { "Error", "Compare", "Save", "Search", "Upload", "Download", "VARN SET" }) {
+        int width = 0;
+        QString shownTitle;
+        QTimer::singleShot(0, [&] {
+            if (QWidget* box = QApplication::activeModalWidget()) {
+                width = box->width();
+                shownTitle = box->windowTitle();
+                box->close();
+            }
+        });
+        realUiSeam().message(QStringLiteral("OK"), QString::fromLatin1(title), MsgIcon::Exclamation, MsgButtons::Ok);
+        EXPECT_EQ(shownTitle, QString::fromLatin1(title));
+        EXPECT_GE(width, QFontMetrics(titleFont).horizontalAdvance(QString::fromLatin1(title)) + kDecorations) << title;
+    }
 }

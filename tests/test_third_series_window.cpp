@@ -414,20 +414,29 @@ TEST_F(ThirdSeriesWindow, OptionHandlersStoreTheirByteEnableTheirRowsAndLoadThei
 TEST_F(ThirdSeriesWindow, AChoiceMarksTheSettingsChangedOnlyWhenItDiffersFromTheStoredByte)
 {
     frmModeSetting_J8* w = openJ8(3);
-    // The current entry again: nothing marked, effects applied again.
+    const testsupport::WindowDriver win(w);
+    const QString list = QStringLiteral("cboOutputMode_C_Dual_1");
+    // The operator picks the current entry again: nothing marked, effects
+    // applied again (the output time's row, the counter pair's diagram).
     testsupport::rowOf(w, "lblHoldCounter_C_Dual_1")->setElementEnabled(2, false);
-    testsupport::listOf(w, "cboOutputMode_C_Dual_1")->onClick();
+    testsupport::imageOf(w, "Image_Output_A")->clearPicture();
+    ASSERT_TRUE(win.pickAt(list, testsupport::listOf(w, "cboOutputMode_C_Dual_1")->listIndex()));
     EXPECT_FALSE(frmMDI::bChange);
     EXPECT_EQ(enabledMap(testsupport::rowOf(w, "lblHoldCounter_C_Dual_1")), QStringLiteral("eeeeeee"));
-    testsupport::listOf(w, "cboOutputMode_C_Dual_1")->setListIndex(2); // "2 : Q-1", code 12
+    EXPECT_TRUE(testsupport::imageOf(w, "Image_Output_A")->hasPicture());
+    ASSERT_TRUE(win.pick(list, QStringLiteral("2 : Q-1"))); // code 12
+    EXPECT_EQ(nOutputMode_C_Dual_1_J8, 12);
     EXPECT_TRUE(frmMDI::bChange);
     frmMDI::bChange = false;
-    testsupport::listOf(w, "cboOutputMode_C_Dual_1")->onClick();
+    testsupport::imageOf(w, "Image_Output_A")->clearPicture();
+    ASSERT_TRUE(win.pick(list, QStringLiteral("2 : Q-1")));
     EXPECT_FALSE(frmMDI::bChange);
+    EXPECT_EQ(nOutputMode_C_Dual_1_J8, 12);
+    EXPECT_TRUE(testsupport::imageOf(w, "Image_Output_A")->hasPicture());
     // Back to the first entry does not clear the mark.
-    testsupport::listOf(w, "cboOutputMode_C_Dual_1")->setListIndex(0);
-    testsupport::listOf(w, "cboOutputMode_C_Dual_1")->setListIndex(2);
-    testsupport::listOf(w, "cboOutputMode_C_Dual_1")->setListIndex(0);
+    ASSERT_TRUE(win.pickAt(list, 0));
+    ASSERT_TRUE(win.pickAt(list, 2));
+    ASSERT_TRUE(win.pickAt(list, 0));
     EXPECT_TRUE(frmMDI::bChange);
 }
 

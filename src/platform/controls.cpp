@@ -3,8 +3,11 @@
 #include <QPainter>
 #include <algorithm>
 
+#include <QAbstractItemView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStyle>
+#include <QWheelEvent>
 
 namespace platform {
 
@@ -13,9 +16,48 @@ ListBox::ListBox(QWidget* parent)
 {
     setInsertPolicy(QComboBox::NoInsert);
     connect(this, &QComboBox::currentIndexChanged, this, [this](int) {
-        if (!m_quiet && onClick)
+        if (m_quiet)
+            return;
+        m_ranForChange = true;
+        if (onClick)
             onClick();
     });
+    // Qt reports every pick of the operator, after the change of position
+    // when there is one; a pick of the entry already chosen changes
+    // nothing, and runs the handler here.
+    connect(this, &QComboBox::activated, this, [this](int) {
+        const bool ran = m_ranForChange;
+        m_ranForChange = false;
+        if (!ran && onClick)
+            onClick();
+    });
+}
+
+// Each way the operator picks an entry starts here; a change of position
+// that the program made before does not count for the pick.
+void ListBox::showPopup()
+{
+    m_ranForChange = false;
+    // The entries' own width, with the view's frame and, when the list
+    // scrolls, its scroll bar.
+    QAbstractItemView* v = view();
+    int needed = v->sizeHintForColumn(0) + 2 * v->frameWidth();
+    if (count() > maxVisibleItems())
+        needed += v->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, v);
+    v->setMinimumWidth(needed);
+    QComboBox::showPopup();
+}
+
+void ListBox::keyPressEvent(QKeyEvent* e)
+{
+    m_ranForChange = false;
+    QComboBox::keyPressEvent(e);
+}
+
+void ListBox::wheelEvent(QWheelEvent* e)
+{
+    m_ranForChange = false;
+    QComboBox::wheelEvent(e);
 }
 
 bool ListBox::setListIndex(int i)

@@ -11,9 +11,11 @@
 // Controls whose handlers run the same way whether the operator or the
 // program changes them. The windows rely on it: setting a list position
 // from code stores the option byte, marks the change and keeps dependent
-// rows in line, exactly as the operator's choice does. A handler runs only
-// when the value really changes, and refilling a list leaves it with no
-// selection and runs nothing.
+// rows in line, exactly as the operator's choice does. From code a handler
+// runs only when the value really changes, and refilling a list leaves it
+// with no selection and runs nothing; the operator's pick of a list entry
+// runs the list's handler once, also when it is the entry already chosen,
+// so that picking it again brings its dependent rows back in line.
 
 namespace platform {
 
@@ -35,8 +37,19 @@ public:
     void clearList();
     void addEntry(const QString& entry);
 
+    // Opens the list of entries, wide enough to show each of them whole;
+    // the closed box keeps its own size.
+    void showPopup() override;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void wheelEvent(QWheelEvent* e) override;
+
 private:
     bool m_quiet = false;
+    // Set when the handler ran for a change of position; a pick that
+    // changed the position has had its run already.
+    bool m_ranForChange = false;
 };
 
 class Caption : public QLabel {

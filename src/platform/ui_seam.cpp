@@ -2,7 +2,11 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QGridLayout>
+#include <QSpacerItem>
+#include <QFontMetrics>
 #include <QMessageBox>
 
 namespace platform {
@@ -16,11 +20,55 @@ QWidget* dialogParent()
     return w;
 }
 
+// Room that a window manager's title bar takes besides the title: the
+// window's icon, the minimise, maximise and close buttons and the gaps
+// between them. Qt's own allowance is smaller, and a box whose text is
+// short then shows a title cut to "E…r".
+constexpr int kTitleBarAllowance = 150;
+
+// A message box at least as wide as its whole title needs.
+class MessageBox final : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* e) override
+    {
+        // Qt sizes the box from its layout as it shows it, and again at
+        // every layout request, so the title's width goes into the layout:
+        // a strut beside the buttons, whose row spans the box.
+        auto* grid = qobject_cast<QGridLayout*>(layout());
+        auto* buttons = findChild<QDialogButtonBox*>();
+        if (!m_strut && grid && buttons && grid->indexOf(buttons) >= 0) {
+            int row = 0, column = 0, rows = 0, columns = 0;
+            grid->getItemPosition(grid->indexOf(buttons), &row, &column, &rows, &columns);
+            const QMargins m = grid->contentsMargins();
+            m_strut = new QSpacerItem(titleWidth() - m.left() - m.right(), 0, QSizePolicy::Fixed, QSizePolicy::Minimum);
+            grid->addItem(m_strut, row, 0, 1, grid->columnCount());
+        }
+        QMessageBox::showEvent(e);
+    }
+
+private:
+    int titleWidth() const
+    {
+        // Title bars draw their text bold, often a little larger than
+        // the text of the windows themselves.
+        QFont f = QApplication::font("QMdiSubWindowTitleBar");
+        f.setBold(true);
+        if (f.pointSizeF() > 0)
+            f.setPointSizeF(f.pointSizeF() * 1.2);
+        return QFontMetrics(f).horizontalAdvance(windowTitle()) + kTitleBarAllowance;
+    }
+
+    QSpacerItem* m_strut = nullptr;
+};
+
 class RealUiSeam final : public UiSeam {
 public:
     MsgResult message(const QString& text, const QString& title, MsgIcon icon, MsgButtons buttons) override
     {
-        QMessageBox box(dialogParent());
+        MessageBox box(dialogParent());
         box.setWindowTitle(title);
         box.setText(text);
         switch (icon) {

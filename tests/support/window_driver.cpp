@@ -1,5 +1,6 @@
 #include "support/window_driver.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -54,7 +55,7 @@ QAction* WindowDriver::menuItem(const QString& name) const
     return a;
 }
 
-bool WindowDriver::pick(const QString& name, const QString& entry) const
+bool WindowDriver::pick(const QString& name, const QString& entry, PickBy by) const
 {
     platform::ListBox* l = list(name);
     if (!l)
@@ -65,10 +66,10 @@ bool WindowDriver::pick(const QString& name, const QString& entry) const
                       << text(entries(name).join(QStringLiteral("\", \""))) << "\"";
         return false;
     }
-    return pickAt(name, position);
+    return pickAt(name, position, by);
 }
 
-bool WindowDriver::pickAt(const QString& name, int position) const
+bool WindowDriver::pickAt(const QString& name, int position, PickBy by) const
 {
     platform::ListBox* l = list(name);
     if (!l)
@@ -81,8 +82,28 @@ bool WindowDriver::pickAt(const QString& name, int position) const
         ADD_FAILURE() << text(name) << " has no entry " << position << " (it has " << l->count() << ")";
         return false;
     }
-    // What the drop-down does with the operator's choice.
-    l->setCurrentIndex(position);
+    l->showPopup();
+    QAbstractItemView* view = l->view();
+    if (!view->isVisible()) {
+        ADD_FAILURE() << text(name) << " does not open";
+        return false;
+    }
+    const QModelIndex index = view->model()->index(position, l->modelColumn(), view->rootIndex());
+    view->scrollTo(index);
+    if (by == PickBy::Mouse) {
+        // Where the entry shows: its row may reach past the edge of a
+        // narrow list.
+        const QRect shown = view->visualRect(index).intersected(view->viewport()->rect());
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, shown.center());
+    } else {
+        view->setCurrentIndex(index);
+        QTest::keyClick(view, Qt::Key_Return);
+    }
+    if (view->isVisible()) {
+        ADD_FAILURE() << text(name) << " stayed open after the pick of entry " << position;
+        l->hidePopup();
+        return false;
+    }
     return true;
 }
 

@@ -38,10 +38,12 @@ public:
     QAction* menuItem(const QString& name) const;
 
     // Picks the entry of a list with exactly this text, or at a position,
-    // as a choice from the drop-down does. False when the list has no such
-    // entry or cannot be used.
-    bool pick(const QString& list, const QString& entry) const;
-    bool pickAt(const QString& list, int position) const;
+    // as the operator does: opens the list and clicks the entry (or, with
+    // PickBy::Key, moves to it and presses Enter in the open list). False
+    // when the list has no such entry or cannot be used.
+    enum class PickBy { Mouse, Key };
+    bool pick(const QString& list, const QString& entry, PickBy by = PickBy::Mouse) const;
+    bool pickAt(const QString& list, int position, PickBy by = PickBy::Mouse) const;
 
     // Clicks element `element` of a digit row `times` times: press and
     // release of the button over its label.
