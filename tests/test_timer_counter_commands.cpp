@@ -259,6 +259,46 @@ TEST_F(TimerCounterCommands, ClosePromptRefusesToSaveWithoutAFunction)
     EXPECT_TRUE(QDir(sample(QString())).entryList(QDir::Files).isEmpty());
 }
 
+// A write that fails leaves code 15 ("Failed to save the file!") in
+// nErrCode whichever way the save came: Save to the window's own file, Save
+// As, or Yes to the close question.
+TEST_F(TimerCounterCommands, AFailedSaveLeavesTheSameCodeEveryWay)
+{
+    const QString unwritable = home.filePath(QStringLiteral("no/such/folder/x.kvz"));
+    enum class Command { Save, SaveAs, CloseYes };
+    const struct {
+        const char* what;
+        Command command;
+    } cases[] = { { "save", Command::Save }, { "save as", Command::SaveAs }, { "close, yes", Command::CloseYes } };
+    for (const auto& c : cases) {
+        ui->clear();
+        frmModeSetting_J4* w = openWindow(1034, 0);
+        w->sFileName = unwritable;
+        bHasFileName = true;
+        frmMDI::bChange = true;
+        nErrCode = 0;
+        switch (c.command) {
+        case Command::Save: w->mSaveSetting_Click(); break;
+        case Command::SaveAs:
+            ui->answerFile(unwritable);
+            w->mSaveAs_Click();
+            break;
+        case Command::CloseYes:
+            ui->answer(MsgResult::Yes);
+            w->mClose_Click();
+            flushDeletes();
+            break;
+        }
+        EXPECT_EQ(nErrCode, 15) << c.what;
+        ASSERT_FALSE(ui->messages().isEmpty()) << c.what;
+        EXPECT_EQ(ui->messages().last().text, QStringLiteral("Failed to save the file!")) << c.what;
+        ASSERT_EQ(frmModeSetting_J4::instance(), w) << c.what;
+        EXPECT_TRUE(frmMDI::bChange) << c.what;
+        w->unloadSilently();
+        flushDeletes();
+    }
+}
+
 // Save and Save As write the set of the current function only.
 TEST_F(TimerCounterCommands, TheWriterFollowsTheFunction)
 {

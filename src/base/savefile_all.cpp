@@ -89,7 +89,9 @@ QString fFileTitle(const QString& path)
     return p.section(QLatin1Char('/'), -1);
 }
 
-int fWriteFile(const QString& path, const SettingsImage& data, platform::Form* owner)
+namespace {
+
+int writeFile(const QString& path, const SettingsImage& data, platform::Form* owner)
 {
     // The bytes go to a temporary file that replaces the old one only once
     // the disk holds all of them. Unbuffered, a disk that is full refuses
@@ -119,6 +121,15 @@ int fWriteFile(const QString& path, const SettingsImage& data, platform::Form* o
     return kErrOk;
 }
 
+} // namespace
+
+int fWriteFile(const QString& path, const SettingsImage& data, platform::Form* owner)
+{
+    // Save to the window's own file leaves its result where Save As does.
+    nErrCode = writeFile(path, data, owner);
+    return nErrCode;
+}
+
 int fSaveFileAs(const SettingsImage& data, platform::Form* owner)
 {
     if (!owner && fMainWindow())
@@ -131,9 +142,7 @@ int fSaveFileAs(const SettingsImage& data, platform::Form* owner)
     case ChosenName::Failed: return kErrSaveFile;
     case ChosenName::Accepted: break;
     }
-    const int r = fWriteFile(path, data, owner);
-    nErrCode = r;
-    return r;
+    return fWriteFile(path, data, owner);
 }
 
 bool fIsValidFileName(const QString& name)
