@@ -12,6 +12,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace varn {
@@ -164,9 +166,22 @@ int fReadFile(const QString& path)
     if (!info.exists())
         return kErrNoFile;
     nSettingImage.fill(0xFF);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    // Only a regular file is a settings file. Opened without blocking, a
+    // FIFO or a device named *.kvz cannot hold Open up waiting for a
+    // writer, and the check is made on what was opened, not on the name.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
         return kErrOpenFile;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return kErrOpenFile;
+    }
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return kErrOpenFile;
+    }
     const QByteArray bytes = file.read(kSettingImageSize);
     if (file.error() != QFileDevice::NoError)
         return kErrOpenFile;

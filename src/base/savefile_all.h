@@ -32,7 +32,7 @@ int fSaveFileAs(const SettingsImage& data, platform::Form* owner = nullptr);
 bool fIsValidFileName(const QString& name);
 
 // Reads a settings file into nSettingImage. 0, 17 (no such file) or 18
-// (unreadable, or shorter than a settings image).
+// (unreadable, not a regular file, or shorter than a settings image).
 int fReadFile(const QString& path);
 
 // The Save As dialog for log files, the name check and the overwrite
