@@ -585,10 +585,11 @@ TEST_F(MonitorWindow, ALogThatPassesTheFileSizeLimitEndsOnAWholeLineAndTheMonito
         setrlimit(RLIMIT_FSIZE, &limit);
         for (int tick = 0; tick < 4; ++tick)
             m->Timer1_log_Timer();
-        return (ui->texts().join(QLatin1Char('|')) + QLatin1Char('\n') + (m->Timer1_log->isActive() ? "log on" : "log off")
-            + QLatin1Char('\n') + (m->mLogging->isEnabled() ? "logging offered" : "logging not offered")
-            + QLatin1Char('\n') + (running(m) ? "running" : "stopped"))
-            .toUtf8();
+        const QStringList seen { ui->texts().join(QLatin1Char('|')),
+            m->Timer1_log->isActive() ? QStringLiteral("log on") : QStringLiteral("log off"),
+            m->mLogging->isEnabled() ? QStringLiteral("logging offered") : QStringLiteral("logging not offered"),
+            running(m) ? QStringLiteral("running") : QStringLiteral("stopped") };
+        return seen.join(QLatin1Char('\n')).toUtf8();
     });
     ASSERT_TRUE(child.ranToItsEnd()) << child.describe().toStdString();
     EXPECT_EQ(child.output, QByteArray("Failed to save the file!\nlog off\nlogging offered\nrunning"));

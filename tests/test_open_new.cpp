@@ -99,8 +99,8 @@ TEST_F(OpenTest, AFileThatIsNotARegularFileIsRefusedAtOnce)
             ui->clear();
             ui->answerFile(path);
             mdi->mOpen_Click();
-            seen << QFileInfo(path).fileName() + QStringLiteral(": ") + ui->texts().join(QLatin1Char('|')) + QStringLiteral(", ")
-                    + StatusBar1().text(kPanelProgress)
+            seen << QFileInfo(path).fileName() + QStringLiteral(": ") + ui->texts().join(QLatin1Char('|'))
+                    + QStringLiteral(", ") + StatusBar1().text(kPanelProgress)
                     + (frmModeSetting_J4::instance() ? QStringLiteral(", a window") : QString());
         }
         return seen.join(QLatin1Char('\n')).toUtf8();

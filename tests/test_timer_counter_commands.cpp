@@ -334,7 +334,8 @@ TEST_F(TimerCounterCommands, ASaveThatPassesTheFileSizeLimitFailsAndLeavesTheOld
     ASSERT_TRUE(child.ranToItsEnd()) << child.describe().toStdString();
     EXPECT_EQ(child.output, QByteArray("253 15 251 253 15 open"));
     EXPECT_EQ(readAll(known), old);
-    EXPECT_EQ(QDir(sample(QString())).entryList(QDir::Files | QDir::Hidden), QStringList { QStringLiteral("known.kvz") });
+    EXPECT_EQ(QDir(sample(QString())).entryList(QDir::Files | QDir::Hidden),
+        QStringList { QStringLiteral("known.kvz") });
 }
 
 // Save and Save As write the set of the current function only.
