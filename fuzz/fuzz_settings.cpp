@@ -98,5 +98,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     varn::nMacTypeCode = 1034;
     roundTrip(varn::fLoadSetting_J2, varn::fSaveSetting_J2, image);
     roundTrip(varn::fLoadSetting_J4, varn::fSaveSetting_J4, image);
+
+    // No event loop runs here: the windows that loading replaced, and what
+    // was posted to them, go now, or every input would leave a window behind.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
     return 0;
 }

@@ -16,6 +16,7 @@
 #include "monitor/logging.h"
 #include "monitor/monitor_state.h"
 #include "platform/twips.h"
+#include "support/forked_child.h"
 #include "support/monitor_support.h"
 #include "support/window_test.h"
 
@@ -43,6 +44,8 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+
+#include <sys/resource.h>
 
 using namespace varn;
 using testsupport::flushDeletes;
@@ -645,6 +648,37 @@ TEST_F(MonitorWindow, ALogFileThatFailsIsReportedOnceAndTheMonitorRunsOn)
     EXPECT_TRUE(running(m));
     const int polls = m->nPolls;
     ASSERT_TRUE(waitUntil([&] { return m->nPolls > polls + 2; }));
+}
+
+// Under a file-size limit (ulimit -f) the line that would pass it fails
+// like any failed write: it is taken back, logging ends with its message,
+// and the program lives on. A child process runs the monitor under the
+// limit, with SIGXFSZ as the program's start-up left it.
+TEST_F(MonitorWindow, ALogThatPassesTheFileSizeLimitEndsOnAWholeLineAndTheMonitorRunsOn)
+{
+    frmMonitoring* m = openCounterShowingMinus12345();
+    fSetLogNow([] { return QDateTime(QDate(2025, 7, 4), QTime(9, 5, 3)); });
+    const QString path = home.filePath(QStringLiteral("Log/limited.txt"));
+    startLogging(m, path, QStringLiteral("1"), 1, false);
+    m->Timer1_log->stop(); // the child ticks the log clock itself
+    startAndPoll(m);
+    const QByteArray line("7/4/2025 09:05:03,-123.45\r\n");
+
+    const testsupport::ChildOutcome child = testsupport::runInChild([this, m] {
+        // Room for two lines and half of a third.
+        const rlimit limit { 70, 70 };
+        setrlimit(RLIMIT_FSIZE, &limit);
+        for (int tick = 0; tick < 4; ++tick)
+            m->Timer1_log_Timer();
+        const QStringList seen { ui->texts().join(QLatin1Char('|')),
+            m->Timer1_log->isActive() ? QStringLiteral("log on") : QStringLiteral("log off"),
+            m->mLogging->isEnabled() ? QStringLiteral("logging offered") : QStringLiteral("logging not offered"),
+            running(m) ? QStringLiteral("running") : QStringLiteral("stopped") };
+        return seen.join(QLatin1Char('\n')).toUtf8();
+    });
+    ASSERT_TRUE(child.ranToItsEnd()) << child.describe().toStdString();
+    EXPECT_EQ(child.output, QByteArray("Failed to save the file!\nlog off\nlogging offered\nrunning"));
+    EXPECT_EQ(readAll(path), line + line);
 }
 
 TEST_F(MonitorWindow, TheLoggingDialogTakesIntervalsFrom1To3600)

@@ -6,6 +6,7 @@
 #include "editor_timer_counter/frmModeSetting_J4.h"
 #include "platform/form.h"
 #include "platform/ui_seam.h"
+#include "support/forked_child.h"
 #include "support/window_test.h"
 
 #include <QAction>
@@ -16,6 +17,8 @@
 #include <QMdiSubWindow>
 #include <QScrollBar>
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 using namespace varn;
 using testsupport::writeBytes;
@@ -76,6 +79,38 @@ TEST_F(OpenTest, RefusedFilesShowTheirMessageAndOpenNothing)
     ASSERT_FALSE(ui->fileRequests().isEmpty()) << "no file dialog";
     EXPECT_EQ(QDir(ui->fileRequests().constFirst().initialDir), QDir(home.filePath(QStringLiteral("Sample"))));
     EXPECT_EQ(ui->fileRequests().constFirst().title, QStringLiteral("Open"));
+}
+
+// Only a regular file is a settings file. A FIFO named *.kvz would hold
+// Open up for ever, waiting for a writer; it, a folder and a device are
+// refused at once with the message of a file that cannot be opened. The
+// Opens run in a child process that is killed when it hangs.
+TEST_F(OpenTest, AFileThatIsNotARegularFileIsRefusedAtOnce)
+{
+    const QString fifo = sample(QStringLiteral("fifo.kvz"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString folder = sample(QStringLiteral("folder.kvz"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString device = sample(QStringLiteral("device.kvz"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), device));
+
+    const testsupport::ChildOutcome child = testsupport::runInChild([&] {
+        QStringList seen;
+        for (const QString& path : { fifo, folder, device }) {
+            ui->clear();
+            ui->answerFile(path);
+            mdi->mOpen_Click();
+            seen << QFileInfo(path).fileName() + QStringLiteral(": ") + ui->texts().join(QLatin1Char('|'))
+                    + QStringLiteral(", ") + StatusBar1().text(kPanelProgress)
+                    + (frmModeSetting_J4::instance() ? QStringLiteral(", a window") : QString());
+        }
+        return seen.join(QLatin1Char('\n')).toUtf8();
+    }, 5000);
+    ASSERT_TRUE(child.ranToItsEnd()) << child.describe().toStdString();
+    EXPECT_EQ(QString::fromUtf8(child.output),
+        QStringLiteral("fifo.kvz: Falied to open the file., Failed to open the file!\n"
+                       "folder.kvz: Falied to open the file., Failed to open the file!\n"
+                       "device.kvz: Falied to open the file., Failed to open the file!"));
 }
 
 TEST_F(OpenTest, GoodFilesOpenInTheTimerCounterWindowWithTheirFamilysFunctions)

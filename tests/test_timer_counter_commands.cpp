@@ -11,6 +11,7 @@
 #include "platform/help.h"
 #include "platform/pictures.h"
 #include "platform/strings.h"
+#include "support/forked_child.h"
 #include "support/window_test.h"
 
 #include <QAction>
@@ -22,6 +23,8 @@
 
 #include <memory>
 #include <vector>
+
+#include <sys/resource.h>
 
 using namespace varn;
 using testsupport::flushDeletes;
@@ -258,6 +261,82 @@ TEST_F(TimerCounterCommands, ClosePromptRefusesToSaveWithoutAFunction)
     EXPECT_EQ(ui->messages().last().title, QStringLiteral("Error"));
     EXPECT_TRUE(ui->fileRequests().isEmpty());
     EXPECT_TRUE(QDir(sample(QString())).entryList(QDir::Files).isEmpty());
+}
+
+// A write that fails leaves code 15 ("Failed to save the file!") in
+// nErrCode whichever way the save came: Save to the window's own file, Save
+// As, or Yes to the close question.
+TEST_F(TimerCounterCommands, AFailedSaveLeavesTheSameCodeEveryWay)
+{
+    const QString unwritable = home.filePath(QStringLiteral("no/such/folder/x.kvz"));
+    enum class Command { Save, SaveAs, CloseYes };
+    const struct {
+        const char* what;
+        Command command;
+    } cases[] = { { "save", Command::Save }, { "save as", Command::SaveAs }, { "close, yes", Command::CloseYes } };
+    for (const auto& c : cases) {
+        ui->clear();
+        frmModeSetting_J4* w = openWindow(1034, 0);
+        w->sFileName = unwritable;
+        bHasFileName = true;
+        frmMDI::bChange = true;
+        nErrCode = 0;
+        switch (c.command) {
+        case Command::Save: w->mSaveSetting_Click(); break;
+        case Command::SaveAs:
+            ui->answerFile(unwritable);
+            w->mSaveAs_Click();
+            break;
+        case Command::CloseYes:
+            ui->answer(MsgResult::Yes);
+            w->mClose_Click();
+            flushDeletes();
+            break;
+        }
+        EXPECT_EQ(nErrCode, 15) << c.what;
+        ASSERT_FALSE(ui->messages().isEmpty()) << c.what;
+        EXPECT_EQ(ui->messages().last().text, QStringLiteral("Failed to save the file!")) << c.what;
+        ASSERT_EQ(frmModeSetting_J4::instance(), w) << c.what;
+        EXPECT_TRUE(frmMDI::bChange) << c.what;
+        w->unloadSilently();
+        flushDeletes();
+    }
+}
+
+// Under a file-size limit (ulimit -f) a save that passes it fails like any
+// failed write, and the program lives on: Save and the close question's
+// Yes say "Failed to save the file!" and the old file keeps every byte. A
+// child process saves under the limit, with SIGXFSZ as the program's
+// start-up left it.
+TEST_F(TimerCounterCommands, ASaveThatPassesTheFileSizeLimitFailsAndLeavesTheOldFileWhole)
+{
+    const QString known = sample(QStringLiteral("known.kvz"));
+    const QByteArray old = timerImage({ { 40, '7' } });
+    testsupport::writeBytes(known, old);
+    frmModeSetting_J4* w = openWindow(1034, 0);
+    w->sFileName = known;
+    bHasFileName = true;
+    frmMDI::bChange = true;
+
+    const testsupport::ChildOutcome child = testsupport::runInChild([this, w] {
+        // Less than a settings file.
+        const rlimit limit { 100, 100 };
+        setrlimit(RLIMIT_FSIZE, &limit);
+        QStringList seen;
+        w->mSaveSetting_Click();
+        seen << shownIds() << QString::number(nErrCode);
+        ui->clear();
+        ui->answer(MsgResult::Yes);
+        w->mClose_Click();
+        seen << shownIds() << QString::number(nErrCode)
+             << (frmModeSetting_J4::instance() == w ? QStringLiteral("open") : QStringLiteral("closed"));
+        return seen.join(QLatin1Char(' ')).toUtf8();
+    });
+    ASSERT_TRUE(child.ranToItsEnd()) << child.describe().toStdString();
+    EXPECT_EQ(child.output, QByteArray("253 15 251 253 15 open"));
+    EXPECT_EQ(readAll(known), old);
+    EXPECT_EQ(QDir(sample(QString())).entryList(QDir::Files | QDir::Hidden),
+        QStringList { QStringLiteral("known.kvz") });
 }
 
 // Save and Save As write the set of the current function only.

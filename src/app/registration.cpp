@@ -13,6 +13,7 @@
 #include "link/link.h"
 #include "monitor/frmMonitoring.h"
 #include "monitor/monitor_state.h"
+#include "platform/folders.h"
 #include "resources/resources.h"
 #include "transfer/transfer.h"
 
@@ -20,6 +21,7 @@ namespace varn {
 
 void fRegisterProgramParts()
 {
+    platform::ignoreFileSizeSignal();
     resources::registerResources();
     fRegisterFamily(fTimerCounterFamily());
     fRegisterFamily(fThirdSeriesFamily());

@@ -4,7 +4,9 @@ namespace varn {
 
 // Registers everything the program is made of with the layers below it: the
 // resources (string table, pictures) and each instrument family's settings
-// window. The program and the tests call it once at start-up.
+// window. It also lets a write past the file-size limit fail rather than
+// end the process. The program, the benches and the tests call it once at
+// start-up.
 void fRegisterProgramParts();
 
 // Puts every piece of the program's shared state back to its start value:

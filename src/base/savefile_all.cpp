@@ -12,6 +12,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace varn {
@@ -89,7 +91,9 @@ QString fFileTitle(const QString& path)
     return p.section(QLatin1Char('/'), -1);
 }
 
-int fWriteFile(const QString& path, const SettingsImage& data, platform::Form* owner)
+namespace {
+
+int writeFile(const QString& path, const SettingsImage& data, platform::Form* owner)
 {
     // The bytes go to a temporary file that replaces the old one only once
     // the disk holds all of them. Unbuffered, a disk that is full refuses
@@ -119,6 +123,15 @@ int fWriteFile(const QString& path, const SettingsImage& data, platform::Form* o
     return kErrOk;
 }
 
+} // namespace
+
+int fWriteFile(const QString& path, const SettingsImage& data, platform::Form* owner)
+{
+    // Save to the window's own file leaves its result where Save As does.
+    nErrCode = writeFile(path, data, owner);
+    return nErrCode;
+}
+
 int fSaveFileAs(const SettingsImage& data, platform::Form* owner)
 {
     if (!owner && fMainWindow())
@@ -131,9 +144,7 @@ int fSaveFileAs(const SettingsImage& data, platform::Form* owner)
     case ChosenName::Failed: return kErrSaveFile;
     case ChosenName::Accepted: break;
     }
-    const int r = fWriteFile(path, data, owner);
-    nErrCode = r;
-    return r;
+    return fWriteFile(path, data, owner);
 }
 
 bool fIsValidFileName(const QString& name)
@@ -155,9 +166,22 @@ int fReadFile(const QString& path)
     if (!info.exists())
         return kErrNoFile;
     nSettingImage.fill(0xFF);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    // Only a regular file is a settings file. Opened without blocking, a
+    // FIFO or a device named *.kvz cannot hold Open up waiting for a
+    // writer, and the check is made on what was opened, not on the name.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
         return kErrOpenFile;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return kErrOpenFile;
+    }
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return kErrOpenFile;
+    }
     const QByteArray bytes = file.read(kSettingImageSize);
     if (file.error() != QFileDevice::NoError)
         return kErrOpenFile;

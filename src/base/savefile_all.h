@@ -20,7 +20,7 @@ inline constexpr const char* kInvalidNameChars = "\\/:*?<>|;{}[]~!@#%^()=+";
 // file stays whole until the new one is complete). Sets bHasFileName and
 // makes the file the window's current file, shown in its caption. The
 // window is `owner`, or the active child window when none is given.
-// 0 or 15.
+// 0 or 15, also left in nErrCode.
 int fWriteFile(const QString& path, const SettingsImage& data, platform::Form* owner = nullptr);
 
 // The Save As dialog for settings files, the name check, the overwrite
@@ -32,7 +32,7 @@ int fSaveFileAs(const SettingsImage& data, platform::Form* owner = nullptr);
 bool fIsValidFileName(const QString& name);
 
 // Reads a settings file into nSettingImage. 0, 17 (no such file) or 18
-// (unreadable, or shorter than a settings image).
+// (unreadable, not a regular file, or shorter than a settings image).
 int fReadFile(const QString& path);
 
 // The Save As dialog for log files, the name check and the overwrite

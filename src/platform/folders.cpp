@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <signal.h>
+
 namespace platform {
 namespace {
 QString g_programFolder;
@@ -45,6 +47,18 @@ QString joinPath(const QString& folder, const QString& relative)
     if (folder.isEmpty())
         return rel;
     return QDir::cleanPath(folder + QLatin1Char('/') + rel);
+}
+
+void ignoreFileSizeSignal()
+{
+    // A handler that does nothing rather than SIG_IGN: the write fails all
+    // the same, and a program started from here (the help's browser) gets
+    // the default back, as exec() resets caught signals but not ignored ones.
+    struct sigaction action {};
+    action.sa_handler = [](int) {};
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGXFSZ, &action, nullptr);
 }
 
 } // namespace platform

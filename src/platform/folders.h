@@ -18,4 +18,10 @@ QString writableFolder(const QString& name);
 // ("\Picture\620\image_0_1_3_1.jpg" style paths are given with "/").
 QString joinPath(const QString& folder, const QString& relative);
 
+// A write that would take a file past the process's file-size limit
+// (ulimit -f) then fails like any other failed write, instead of ending the
+// process with SIGXFSZ half-way through a log line or a save: the log and
+// Save handle a failed write. The process's start-up calls it once.
+void ignoreFileSizeSignal();
+
 } // namespace platform
