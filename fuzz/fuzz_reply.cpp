@@ -35,6 +35,12 @@ void judge(const QByteArray& line, const varn::ReplyExpectation& expect)
 
 } // namespace
 
+// A long run keeps its memory flat: the address sanitizer's quarantine of
+// freed blocks and its store of allocation stacks would otherwise grow with
+// every input until libFuzzer's memory limit ends the run. A use after free
+// is still caught within the last 32 MB freed.
+extern "C" const char* __asan_default_options() { return "quarantine_size_mb=32:malloc_context_size=5"; }
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     if (size < 4)
