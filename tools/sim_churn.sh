@@ -10,8 +10,14 @@ varnsim=${2:-build/tools/varnsim}
 [ -x "$varnsim" ] || { echo "no simulator at $varnsim" >&2; exit 1; }
 end=$(( $(date +%s) + seconds ))
 pids=()
-trap 'kill -9 "${pids[@]}" 2>/dev/null; exit 0' INT TERM EXIT
 started=0
+finish() {
+  kill -9 "${pids[@]}" 2>/dev/null
+  wait 2>/dev/null
+  echo "sim_churn: started and ended $started simulators" >&2
+  exit 0
+}
+trap finish INT TERM
 while [ "$(date +%s)" -lt "$end" ]; do
   for family in J2 J4 J6 J8; do
     "$varnsim" --family "$family" --animate >/dev/null 2>&1 &
@@ -26,8 +32,10 @@ while [ "$(date +%s)" -lt "$end" ]; do
     else
       kill "${pids[$i]}" 2>/dev/null
     fi
+    # Reaped quietly: the shell would report every one it killed.
+    wait "${pids[$i]}" 2>/dev/null
     unset 'pids[i]'
   done
   pids=("${pids[@]}")
 done
-echo "sim_churn: started and ended $started simulators in $seconds s" >&2
+finish
