@@ -133,6 +133,15 @@ protected:
         m->mLogging->trigger();
     }
 
+    // Logging every second, comma-separated, each line stamped 7/4/2025
+    // 09:05:03; the test ticks the log clock itself.
+    void startTickedLog(frmMonitoring* m, const QString& path, bool errors)
+    {
+        fSetLogNow([] { return QDateTime(QDate(2025, 7, 4), QTime(9, 5, 3)); });
+        startLogging(m, path, QStringLiteral("1"), 1, errors);
+        m->Timer1_log->stop();
+    }
+
     std::unique_ptr<SimPort> sim;
 };
 
@@ -657,10 +666,8 @@ TEST_F(MonitorWindow, ALogFileThatFailsIsReportedOnceAndTheMonitorRunsOn)
 TEST_F(MonitorWindow, ALogThatPassesTheFileSizeLimitEndsOnAWholeLineAndTheMonitorRunsOn)
 {
     frmMonitoring* m = openCounterShowingMinus12345();
-    fSetLogNow([] { return QDateTime(QDate(2025, 7, 4), QTime(9, 5, 3)); });
     const QString path = home.filePath(QStringLiteral("Log/limited.txt"));
-    startLogging(m, path, QStringLiteral("1"), 1, false);
-    m->Timer1_log->stop(); // the child ticks the log clock itself
+    startTickedLog(m, path, false); // the child ticks the log clock
     startAndPoll(m);
     const QByteArray line("7/4/2025 09:05:03,-123.45\r\n");
 
@@ -744,10 +751,8 @@ TEST_F(MonitorWindow, TheLoggingDialogTakesIntervalsFrom1To3600)
 TEST_F(MonitorWindow, LogLinesCarryTheTimeTheDelimiterAndThePanelsTextOrError)
 {
     frmMonitoring* m = openCounterShowingMinus12345();
-    fSetLogNow([] { return QDateTime(QDate(2025, 7, 4), QTime(9, 5, 3)); });
     const QString path = home.filePath(QStringLiteral("Log/logfile.txt"));
-    startLogging(m, path, QStringLiteral("1"), 1, true);
-    m->Timer1_log->stop(); // the test ticks the log clock itself
+    startTickedLog(m, path, true);
 
     m->Timer1_log_Timer();
     EXPECT_TRUE(readAll(path).isEmpty()) << "no line while no run is active";
@@ -772,11 +777,9 @@ TEST_F(MonitorWindow, LogLinesCarryTheTimeTheDelimiterAndThePanelsTextOrError)
 TEST_F(MonitorWindow, WhileTheInstrumentIsSilentTheLogWritesErrorOrNothingNeverOldValues)
 {
     frmMonitoring* m = openCounterShowingMinus12345();
-    fSetLogNow([] { return QDateTime(QDate(2025, 7, 4), QTime(9, 5, 3)); });
     const QString path = home.filePath(QStringLiteral("Log/silent.txt"));
     const auto logged = [&path] { return QString::fromUtf8(readAll(path)); };
-    startLogging(m, path, QStringLiteral("1"), 1, true);
-    m->Timer1_log->stop(); // the test ticks the log clock itself
+    startTickedLog(m, path, true);
     nTimeOutMs = 100;
     QElapsedTimer spell;
     int spellMs = 0;
@@ -857,9 +860,7 @@ TEST_F(MonitorWindow, APortThatVanishesIsTriedOnceATimeOutAndReopenedWhenItComes
     nComPortNo = 1;
     nTimeOutMs = 100;
     frmMonitoring* m = openMonitor();
-    startLogging(m, home.filePath(QStringLiteral("Log/gone.txt")), QStringLiteral("1"), 1, true);
-    m->Timer1_log->stop(); // the test ticks the log clock itself
-    fSetLogNow([] { return QDateTime(QDate(2025, 7, 4), QTime(9, 5, 3)); });
+    startTickedLog(m, home.filePath(QStringLiteral("Log/gone.txt")), true);
     startAndPoll(m);
 
     device.reset(); // pulled out
@@ -919,7 +920,6 @@ TEST_F(MonitorWindow, AnotherInstrumentBehindTheReturningPortIsNeitherShownNorLo
     qputenv("VARNSET_COM1", name.toLocal8Bit());
     nComPortNo = 1;
     nTimeOutMs = 100;
-    fSetLogNow([] { return QDateTime(QDate(2025, 7, 4), QTime(9, 5, 3)); });
     const auto plugIn = [&name](const Instrument& i) {
         varnsim::Options opts;
         opts.linkPath = name.toStdString();
@@ -936,8 +936,7 @@ TEST_F(MonitorWindow, AnotherInstrumentBehindTheReturningPortIsNeitherShownNorLo
         auto device = plugIn(c.watched);
         frmMonitoring* m = openMonitor();
         ASSERT_NE(m, nullptr);
-        startLogging(m, log, QStringLiteral("1"), 1, true);
-        m->Timer1_log->stop(); // the test ticks the log clock itself
+        startTickedLog(m, log, true);
         startAndPoll(m);
         const QString shownA = shownUpperRow(0);
         const QString shownB = shownUpperRow(1);
