@@ -7,6 +7,7 @@
 #include "editor_timer_counter/timer_counter_family.h"
 #include "base/shared_state.h"
 #include "platform/folders.h"
+#include "support/forked_child.h"
 #include "support/scripted_ui.h"
 #include "support/sim_port.h"
 
@@ -16,9 +17,8 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstring>
 #include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 using namespace varn;
 
@@ -179,28 +179,18 @@ TEST_F(FilesTest, ASaveTheDiskCannotHoldFailsAndLeavesTheOldFileWhole)
     window.sFileName = path;
     ui.answerFile(sample(QStringLiteral("new.kvz")));
 
-    int pipeFds[2];
-    ASSERT_EQ(pipe(pipeFds), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        close(pipeFds[0]);
+    const testsupport::ChildOutcome child = testsupport::runInChild([&] {
         signal(SIGXFSZ, SIG_IGN);
         const rlimit limit { 100, 100 };
         setrlimit(RLIMIT_FSIZE, &limit);
         const int codes[2] = { fWriteFile(path, imageOf("0100020A"), &window),
             fSaveFileAs(imageOf("0100020A"), &window) };
-        const bool sent = write(pipeFds[1], codes, sizeof codes) == static_cast<ssize_t>(sizeof codes);
-        _exit(sent ? 0 : 1);
-    }
-    close(pipeFds[1]);
+        return QByteArray(reinterpret_cast<const char*>(codes), sizeof codes);
+    });
+    ASSERT_TRUE(child.ranToItsEnd()) << child.describe().toStdString();
+    ASSERT_EQ(child.output.size(), static_cast<qsizetype>(2 * sizeof(int)));
     int codes[2] = { -1, -1 };
-    const ssize_t got = read(pipeFds[0], codes, sizeof codes);
-    close(pipeFds[0]);
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-    ASSERT_EQ(got, static_cast<ssize_t>(sizeof codes));
+    std::memcpy(codes, child.output.constData(), sizeof codes);
     EXPECT_EQ(codes[0], 15); // Save
     EXPECT_EQ(codes[1], 15); // Save As to a new name
     EXPECT_EQ(readAll(path), old);

@@ -1,6 +1,7 @@
 // The benches' command lines, run against the simulator: what the transfer
 // bench's upload leaves in the file --save names, and what the benches send
 // the instrument after their own run (the floor).
+#include "support/sim_port.h"
 #include "varnsim/simulator.h"
 
 #include <QFile>
@@ -21,20 +22,17 @@ QByteArray contents(const QString& path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
 }
 
-// A J4 at station 1 whose port is a symlink in a private folder, never the
-// pseudo-terminal's own number, which another simulator may get next.
+// A J4 at station 1 known by a name of its own, never by the
+// pseudo-terminal's number, which another simulator may get next.
 struct Instrument {
-    Instrument(const QTemporaryDir& dir, varnsim::Options opts)
-        : port(dir.filePath(QStringLiteral("tty")))
-        , sim([&] {
-            opts.linkPath = port.toStdString();
-            return opts;
-        }())
+    explicit Instrument(varnsim::Options opts = {})
+        : named(std::move(opts))
     {
         sim.addInstrument(1, varnsim::Family::J4);
     }
-    QString port;
-    varnsim::Simulator sim;
+    testsupport::NamedSimulator named;
+    varnsim::Simulator& sim = named.sim;
+    const QString port = QString::fromLocal8Bit(named.port());
 };
 
 struct BenchRun {
@@ -90,7 +88,7 @@ TEST(TransferBench, AnUploadSavesItsRecordOnlyWhenItSucceeded)
             f.write("an older file");
         }
         // A wrong identity byte fails the upload at its first read.
-        Instrument device(dir, varnsim::Options { .checkByte = succeeds ? std::nullopt : std::optional<int>(0x33) });
+        Instrument device(varnsim::Options { .checkByte = succeeds ? std::nullopt : std::optional<int>(0x33) });
         const BenchRun run = runBench(TRANSFER_BENCH_COMMAND, device.port,
             { QStringLiteral("--op"), QStringLiteral("upload"), QStringLiteral("--save"), saved });
         EXPECT_EQ(run.exitCode, succeeds ? 0 : 1) << run.output.toStdString();
@@ -114,7 +112,7 @@ TEST(TransferBench, ADownloadsWritesAndSaveCommandGoAgainOnlyWhenAskedInSoManyWo
     ASSERT_TRUE(dir.isValid());
     const QString file = dir.filePath(QStringLiteral("j4.kvz"));
     {
-        Instrument source(dir, {});
+        Instrument source;
         const BenchRun upload = runBench(TRANSFER_BENCH_COMMAND, source.port,
             { QStringLiteral("--op"), QStringLiteral("upload"), QStringLiteral("--save"), file });
         ASSERT_EQ(upload.exitCode, 0) << upload.output.toStdString();
@@ -131,7 +129,7 @@ TEST(TransferBench, ADownloadsWritesAndSaveCommandGoAgainOnlyWhenAskedInSoManyWo
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.options.join(QLatin1Char(' ')).toStdString());
-        Instrument device(dir, {});
+        Instrument device;
         const BenchRun run = runBench(TRANSFER_BENCH_COMMAND, device.port,
             QStringList { QStringLiteral("--op"), QStringLiteral("download:") + file, QStringLiteral("--pause-scale"),
                 QStringLiteral("0.01") }
@@ -170,8 +168,6 @@ TEST(TransferBench, ADownloadsWritesAndSaveCommandGoAgainOnlyWhenAskedInSoManyWo
 // how often the run's frames reached the instrument.
 TEST(MonitorBench, SendsNothingAfterItsRunUnlessAskedForTheFloor)
 {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
     const struct {
         QStringList options;
         int startReads;
@@ -182,7 +178,7 @@ TEST(MonitorBench, SendsNothingAfterItsRunUnlessAskedForTheFloor)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.options.join(QLatin1Char(' ')).toStdString());
         // A paced line at the fastest rate keeps the floor as short as the run.
-        Instrument device(dir, varnsim::Options { .baud = 57600, .pace = true });
+        Instrument device(varnsim::Options { .baud = 57600, .pace = true });
         const BenchRun run = runBench(MONITOR_BENCH_COMMAND, device.port,
             QStringList { QStringLiteral("--baud"), QStringLiteral("57600"), QStringLiteral("--seconds"),
                 QStringLiteral("1") }
