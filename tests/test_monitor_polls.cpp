@@ -6,6 +6,7 @@
 #include "monitor/monitor_j2.h"
 #include "monitor/monitor_j4.h"
 #include "monitor/monitor_j8.h"
+#include "monitor/poll_status.h"
 #include "support/monitor_run.h"
 
 #include <gtest/gtest.h>
@@ -331,4 +332,36 @@ TEST_F(MonitorPoll, PanelBsFailedReadFailsThePairsPoll)
         ASSERT_EQ(poll(), 0);
         EXPECT_NE(LcdShownA, shownA);
     }
+}
+
+// What the status bar says of a failed poll: the reason by the failed
+// read's code, in the user's language; a code that tells nothing gives the
+// text alone.
+TEST(PollStatus, TheNoAnswerTextNamesTheReasonInEachLanguage)
+{
+    using platform::Language;
+    const struct {
+        int code;
+        const char* en;
+        const char* zhTW;
+        const char* zhCN;
+    } cases[] = {
+        { 3, "The instrument does not answer (time-out)", "儀器沒有回應（逾時）", "仪器没有响应（超时）" },
+        { 12, "The instrument does not answer (checksum error)", "儀器沒有回應（檢查碼錯誤）", "仪器没有响应（校验码错误）" },
+        { 28, "The instrument does not answer (exception 01)", "儀器沒有回應（例外碼 01）", "仪器没有响应（异常码 01）" },
+        { 29, "The instrument does not answer (exception 02)", "儀器沒有回應（例外碼 02）", "仪器没有响应（异常码 02）" },
+        { 23, "The instrument does not answer (exception)", "儀器沒有回應（例外回應）", "仪器没有响应（异常响应）" },
+        { 1, "The instrument does not answer (its port is gone)", "儀器沒有回應（連接埠已中斷）", "仪器没有响应（端口已断开）" },
+        { 0, "The instrument does not answer", "儀器沒有回應", "仪器没有响应" },
+        { 99, "The instrument does not answer", "儀器沒有回應", "仪器没有响应" },
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(fNoAnswerText(c.code, Language::English), QString::fromUtf8(c.en)) << c.code;
+        EXPECT_EQ(fNoAnswerText(c.code, Language::Neutral), QString::fromUtf8(c.en)) << c.code;
+        EXPECT_EQ(fNoAnswerText(c.code, Language::TraditionalChinese), QString::fromUtf8(c.zhTW)) << c.code;
+        EXPECT_EQ(fNoAnswerText(c.code, Language::SimplifiedChinese), QString::fromUtf8(c.zhCN)) << c.code;
+    }
+    platform::setLanguage(Language::SimplifiedChinese);
+    EXPECT_EQ(fNoAnswerText(3), QString::fromUtf8("仪器没有响应（超时）"));
+    platform::setLanguage(Language::English);
 }

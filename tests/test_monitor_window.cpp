@@ -44,6 +44,8 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
 
 #include <sys/resource.h>
 
@@ -207,6 +209,32 @@ private:
     QList<QPointer<QWidget>> m_watched;
     QHash<QObject*, int> m_count;
     QHash<QObject*, QRegion> m_painted;
+};
+
+// Every text status panel 4 is given while it lives, passed on to the main
+// window as before.
+class ProgressTexts {
+public:
+    ProgressTexts()
+        : m_previous(StatusBar1().listener)
+    {
+        StatusBar1().listener = [this](int panel, const QString& text) {
+            if (panel == kPanelProgress)
+                seen << text;
+            if (m_previous)
+                m_previous(panel, text);
+        };
+    }
+    ~ProgressTexts() { StatusBar1().listener = m_previous; }
+    ProgressTexts(const ProgressTexts&) = delete;
+    ProgressTexts& operator=(const ProgressTexts&) = delete;
+
+    // The texts given since the last take.
+    QStringList take() { return std::exchange(seen, {}); }
+    QStringList seen;
+
+private:
+    std::function<void(int, const QString&)> m_previous;
 };
 
 QStringList lines(const QByteArray& bytes)
@@ -981,6 +1009,151 @@ TEST_F(MonitorWindow, AnotherInstrumentBehindTheReturningPortIsNeitherShownNorLo
         m->unload();
         flushDeletes();
     }
+    qunsetenv("VARNSET_COM1");
+}
+
+// While the polls fail, status panel 4 says that the instrument does not
+// answer and why, steadily: the reads that ask again do not write "Read..."
+// over it. The last values stay drawn; the first poll that reads the
+// instrument clears the text.
+TEST_F(MonitorWindow, WhileTheInstrumentDoesNotAnswerTheStatusBarSaysWhy)
+{
+    const struct {
+        varnsim::FaultKind fault;
+        const char* text;
+    } cases[] = {
+        { varnsim::FaultKind::Silence, "The instrument does not answer (time-out)" },
+        { varnsim::FaultKind::Exception02, "The instrument does not answer (exception 02)" },
+        { varnsim::FaultKind::Exception01, "The instrument does not answer (exception 01)" },
+        { varnsim::FaultKind::Exception04, "The instrument does not answer (exception)" },
+        { varnsim::FaultKind::BadLrc, "The instrument does not answer (checksum error)" },
+    };
+    frmMonitoring* m = openCounterShowingMinus12345();
+    nTimeOutMs = 100;
+    startAndPoll(m);
+    const QString shown = shownUpperRow(0);
+    ProgressTexts progress;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const QString text = QString::fromUtf8(c.text);
+        // Every request from now on, as a silent spell or a faulty
+        // instrument gives it.
+        const int failed = m->nFailedPolls;
+        instrument().injectFault({ .kind = c.fault, .count = -1 });
+        ASSERT_TRUE(waitUntil([&] { return m->nFailedPolls >= failed + 3; }));
+        EXPECT_EQ(StatusBar1().text(kPanelProgress), text);
+        EXPECT_TRUE(running(m));
+        EXPECT_EQ(shownUpperRow(0), shown) << "the last values stay";
+        // From the first failed poll on, nothing but the reason.
+        QStringList seen = progress.take();
+        const qsizetype first = seen.indexOf(text);
+        ASSERT_GE(first, 0) << seen.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(seen.mid(first), QStringList { text }) << seen.join(QLatin1Char('|')).toStdString();
+
+        // It answers again: the first good poll clears the text, and the
+        // reads say "Read..." once more.
+        instrument().clearFaults();
+        const int read = m->nPolls - m->nFailedPolls;
+        ASSERT_TRUE(waitUntil([&] { return m->nPolls - m->nFailedPolls > read + 1; }));
+        seen = progress.take();
+        ASSERT_GE(seen.size(), 2) << seen.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(seen.mid(0, 2), (QStringList { QString(), QStringLiteral("Read...") }));
+        EXPECT_FALSE(seen.contains(text));
+        EXPECT_EQ(StatusBar1().text(kPanelProgress), QStringLiteral("Read..."));
+    }
+    // Stop in the middle of a failing run leaves the panel empty, and the
+    // next run's reads write their status again.
+    instrument().injectFault({ .kind = varnsim::FaultKind::Silence, .count = -1 });
+    const int failed = m->nFailedPolls;
+    ASSERT_TRUE(waitUntil([&] { return m->nFailedPolls > failed; }));
+    click(m->ImageStop);
+    EXPECT_EQ(StatusBar1().text(kPanelProgress), QString());
+    instrument().clearFaults();
+    ASSERT_TRUE(waitUntil([&] { return m->cmdMonitorStart->isEnabled(); }));
+    startAndPoll(m);
+    EXPECT_EQ(StatusBar1().text(kPanelProgress), QStringLiteral("Read..."));
+    EXPECT_TRUE(ui->messages().isEmpty()) << ui->texts().join(QLatin1Char('|')).toStdString();
+}
+
+// After the port comes back, an instrument that answers the identity check
+// only in part is not the one being monitored either way: the status bar
+// says that it does not answer, and why, until the watched one is back.
+TEST_F(MonitorWindow, APartialAnswerAfterTheReturnOfThePortSaysWhyItFails)
+{
+    struct Case {
+        const char* name;
+        std::optional<varnsim::Fault> fault; // on the returning counter; none: no counter at all
+        const char* text;
+    };
+    const Case cases[] = {
+        { "exception 02 on the function", varnsim::Fault { .kind = varnsim::FaultKind::Exception02, .address = 0x432, .count = -1 },
+            "The instrument does not answer (exception 02)" },
+        { "silent on the function", varnsim::Fault { .kind = varnsim::FaultKind::Silence, .address = 0x432, .count = -1 },
+            "The instrument does not answer (time-out)" },
+        { "silent on the type", varnsim::Fault { .kind = varnsim::FaultKind::Silence, .address = kRegType, .count = -1 },
+            "The instrument does not answer (time-out)" },
+        { "no instrument", std::nullopt, "The instrument does not answer (time-out)" },
+    };
+    // The name the port is known by; the test links it to a simulator only
+    // once that simulator is set up, so no poll meets it half-made.
+    const QString name = home.filePath(QStringLiteral("ttyVARN"));
+    qputenv("VARNSET_COM1", name.toLocal8Bit());
+    nComPortNo = 1;
+    nTimeOutMs = 100;
+    std::unique_ptr<varnsim::Simulator> device;
+    const auto plugIn = [&](std::function<void(varnsim::Simulator&)> setUp) {
+        device = std::make_unique<varnsim::Simulator>();
+        setUp(*device);
+        ASSERT_TRUE(QFile::link(QString::fromStdString(device->ptyPath()), name));
+    };
+    const auto pullOut = [&] {
+        device.reset();
+        QFile::remove(name);
+        ASSERT_TRUE(waitUntil([] { return fPortLost(); }));
+    };
+    const auto counter = [](varnsim::Simulator& d) {
+        d.addInstrument(1, varnsim::Family::J4);
+        d.setReg(1, 0x924, 0x2345);
+    };
+
+    plugIn(counter);
+    frmMonitoring* m = openMonitor();
+    ASSERT_NE(m, nullptr);
+    startAndPoll(m);
+    const QString shown = shownUpperRow(0);
+    ProgressTexts progress;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        pullOut();
+        int failed = m->nFailedPolls;
+        ASSERT_TRUE(waitUntil([&] { return m->nFailedPolls > failed; }));
+        EXPECT_EQ(StatusBar1().text(kPanelProgress), QStringLiteral("The instrument does not answer (its port is gone)"));
+
+        plugIn([&c, &counter](varnsim::Simulator& d) {
+            if (!c.fault)
+                return;
+            counter(d);
+            d.injectFault(*c.fault);
+        });
+        ASSERT_TRUE(waitUntil([&] { return device->requestCount() >= 4; }, 4000));
+        failed = m->nFailedPolls;
+        ASSERT_TRUE(waitUntil([&] { return m->nFailedPolls >= failed + 2; }, 4000));
+        const QString text = QString::fromUtf8(c.text);
+        EXPECT_EQ(StatusBar1().text(kPanelProgress), text);
+        EXPECT_FALSE(progress.take().contains(QStringLiteral("Read..."))) << "no read flashes over it";
+        EXPECT_EQ(shownUpperRow(0), shown);
+        EXPECT_TRUE(running(m));
+    }
+    // The watched counter is back: values, and the text goes.
+    pullOut();
+    plugIn(counter);
+    const int read = m->nPolls - m->nFailedPolls;
+    ASSERT_TRUE(waitUntil([&] { return m->nPolls - m->nFailedPolls > read + 1; }, 4000));
+    EXPECT_EQ(StatusBar1().text(kPanelProgress), QStringLiteral("Read..."));
+    EXPECT_TRUE(ui->messages().isEmpty()) << ui->texts().join(QLatin1Char('|')).toStdString();
+    click(m->ImageStop);
+    device.reset();
+    QFile::remove(name);
     qunsetenv("VARNSET_COM1");
 }
 

@@ -37,6 +37,7 @@ constexpr int kNoVerdict = -2;
 std::function<void(int)> g_lineEventHandler;
 std::function<void(const QByteArray&)> g_frameRecorder;
 bool g_busy = false;
+bool g_readStatusHeld = false;
 QString g_openFailure; // why the last fCommOpen failed
 
 // How many more characters the frame being received needs at the least
@@ -758,7 +759,10 @@ void fResetLink()
 {
     closeIfOpen();
     link().forget();
+    g_readStatusHeld = false;
 }
+
+void fHoldReadStatus(bool hold) { g_readStatusHeld = hold; }
 
 bool fExchangeBusy() { return g_busy; }
 
@@ -903,7 +907,8 @@ std::int16_t fReadRegisters(std::int32_t station, std::int32_t address, std::uin
     // refused before it touches anything.
     if (g_busy)
         return kErrTimeOut;
-    setProgress(kRead);
+    if (!g_readStatusHeld)
+        setProgress(kRead);
     ReplyExpectation expect;
     expect.station = station;
     expect.function = kFuncRead;

@@ -52,6 +52,11 @@ void fForgetPortOpenFailure();
 std::int16_t fReadRegisters(std::int32_t station, std::int32_t address, std::uint8_t count, QString& reply,
     std::int16_t framing);
 
+// While held, reads leave status panel 4 as it stands instead of writing
+// "Read..." into it: a monitor run whose instrument does not answer keeps
+// saying so while it asks again. Released by default and by fResetLink().
+void fHoldReadStatus(bool hold);
+
 // Writes one holding register (function 06).
 std::int16_t fWriteRegister(std::int32_t station, std::int32_t address, std::int32_t value, std::int16_t framing);
 

@@ -13,6 +13,7 @@
 #include "monitor/lcd_panel.h"
 #include "monitor/lcd_pictures.h"
 #include "monitor/monitor_start.h"
+#include "monitor/poll_status.h"
 #include "platform/clock.h"
 #include "platform/strings.h"
 #include "platform/twips.h"
@@ -471,6 +472,7 @@ void frmMonitoring::cmdMonitorStart_Click()
     // the instrument.
     m_valuesRead = false;
     m_identityUnsure = false;
+    clearPollStatus();
     MonitorInfo info;
     nErrCode = fMonitorStart(info);
     if (nErrCode == 0 && bMonitorActive && !m_unloaded) {
@@ -498,6 +500,7 @@ void frmMonitoring::cmdMonitorStop_Click()
     bMonitorActive = false;
     if (fPortOpen())
         fCommClose();
+    clearPollStatus();
     StatusBar1().setText(kPanelProgress, QString());
 }
 
@@ -546,35 +549,40 @@ void frmMonitoring::Timer1_monitor_Timer()
     // would do nothing but wake the program.
     Timer1_monitor->stop();
     std::int16_t result = 0;
+    QString failure; // why the poll failed, for the status bar
     if (fPortLost()) {
-        if (bMonitorActive && fCommReopen())
+        if (bMonitorActive && fCommReopen()) {
             m_identityUnsure = true;
-        else
+        } else {
             result = kErrCommError; // the device went away and is not back under its name yet
+            failure = fNoAnswerText(kErrCommError);
+        }
     }
     if (result == 0 && m_identityUnsure) {
         // The name may now lead to another instrument, or to this one
         // switched to another function: nothing is drawn or logged until
         // the one the run started with answers.
         result = fMonitorCheckIdentity();
-        if (result == 0) {
+        if (result == 0)
             m_identityUnsure = false;
-            if (StatusBar1().text(kPanelProgress) == kNotThisInstrument)
-                StatusBar1().setText(kPanelProgress, QString());
-        } else if (result == kErrMachineType || result == kErrMemoryAddress) {
-            StatusBar1().setText(kPanelProgress, kNotThisInstrument);
-        }
+        else if (result == kErrMachineType || result == kErrMemoryAddress)
+            failure = kNotThisInstrument;
     }
     if (result == 0) {
         // The poll of the family the start chose.
         if (const PollRoutine poll = fMonitorPoll())
             result = poll(nDeviceID);
     }
+    if (result != 0 && failure.isEmpty())
+        failure = fNoAnswerText(fPortLost() ? int { kErrCommError } : int { fMonitorLastReadCode() });
     // A failed poll keeps the last drawing; a later tick tries again.
     bPollFailed = result != 0;
     if (result == 0)
         m_valuesRead = true;
     m_polling = false;
+    // A poll broken off by Stop or by closing the window says nothing.
+    if (bMonitorActive && !m_unloaded)
+        showPollStatus(result, failure);
     // After a failure the next poll waits a time-out, as the link waits
     // after a failed exchange: a silent line or a dead port then costs a
     // poll a time-out instead of a poll a tick, and a port whose device
@@ -586,6 +594,28 @@ void frmMonitoring::Timer1_monitor_Timer()
         ++nFailedPolls;
     if (onPollEnded)
         onPollEnded(result);
+}
+
+void frmMonitoring::showPollStatus(std::int16_t result, const QString& failure)
+{
+    if (result != 0) {
+        // From the first failed poll until one succeeds the panel says why,
+        // and the reads of the polls in between leave it standing: the run
+        // must not look live while nothing is read.
+        if (StatusBar1().text(kPanelProgress) != failure)
+            StatusBar1().setText(kPanelProgress, failure);
+        fHoldReadStatus(true);
+        m_failureShown = true;
+    } else if (m_failureShown) {
+        clearPollStatus();
+        StatusBar1().setText(kPanelProgress, QString());
+    }
+}
+
+void frmMonitoring::clearPollStatus()
+{
+    m_failureShown = false;
+    fHoldReadStatus(false);
 }
 
 void frmMonitoring::formUnload() { Form_Unload(); }
@@ -602,6 +632,7 @@ void frmMonitoring::Form_Unload()
     }
     Timer1_monitor->stop();
     bMonitorActive = false;
+    clearPollStatus();
     if (Timer1_log->isActive())
         logOff();
     if (!MdiState::bMonitorUnload)

@@ -103,6 +103,11 @@ private:
     void showRunningLook();
     void showIdleLook();
     void logOff();
+    // Status panel 4 after a poll of the run: why it failed, or, once a
+    // poll succeeds after failures, cleared.
+    void showPollStatus(std::int16_t result, const QString& failure);
+    // Forgets a failure shown, so that reads write their status again.
+    void clearPollStatus();
     // The window's code has unwound after the window was closed under it.
     void finishDeferredUnload();
 
@@ -127,6 +132,8 @@ private:
     // The port has been reopened since the instrument last answered as the
     // one the run started with: the next polls check that first.
     bool m_identityUnsure = false;
+    // Status panel 4 says why the polls fail (see showPollStatus).
+    bool m_failureShown = false;
     bool m_unloaded = false;
     bool m_deferredUnload = false;
     LogFile m_logFile;

@@ -47,6 +47,9 @@ namespace {
 constexpr int kRequestChars = 17;
 constexpr int replyChars(int count) { return 11 + 4 * count; }
 
+std::int64_t g_lastAnswerMs = 0;
+std::int16_t g_lastReadCode = 0;
+
 } // namespace
 
 void fResetMonitorState()
@@ -79,6 +82,7 @@ void fResetMonitorState()
     nTimerModeIconA = nTimerModeIconB = 0;
     bBlinkPhase = false;
     fMonitorWireCount() = MonitorWireCount {};
+    g_lastReadCode = 0;
 }
 
 MonitorWireCount& fMonitorWireCount()
@@ -87,11 +91,9 @@ MonitorWireCount& fMonitorWireCount()
     return count;
 }
 
-namespace {
-std::int64_t g_lastAnswerMs = 0;
-}
-
 std::int64_t fMonitorLastAnswerMs() { return g_lastAnswerMs; }
+
+std::int16_t fMonitorLastReadCode() { return g_lastReadCode; }
 
 std::int16_t fMonitorRead(std::int32_t station, std::int32_t address, int count, Registers& regs)
 {
@@ -116,6 +118,7 @@ std::int16_t fMonitorRead(std::int32_t station, std::int32_t address, int count,
     }
     if (code == kErrOk)
         g_lastAnswerMs = platform::clock().tickMs();
+    g_lastReadCode = code;
     nErrCode = code;
     return code;
 }

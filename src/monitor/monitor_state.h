@@ -83,6 +83,10 @@ MonitorWireCount& fMonitorWireCount();
 // platform::clock()); 0 before the first answer.
 std::int64_t fMonitorLastAnswerMs();
 
+// The code of the monitor's last read (0 when it was answered): why a poll
+// that failed failed.
+std::int16_t fMonitorLastReadCode();
+
 constexpr std::uint8_t fLowByte(std::uint16_t reg) { return static_cast<std::uint8_t>(reg & 0xFF); }
 constexpr std::uint8_t fHighByte(std::uint16_t reg) { return static_cast<std::uint8_t>(reg >> 8); }
 constexpr bool fBit(std::uint16_t reg, int n) { return (reg >> n) & 1; }

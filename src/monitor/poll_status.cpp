@@ -1,0 +1,54 @@
+#include "monitor/poll_status.h"
+
+#include "base/errors.h"
+
+namespace varn {
+
+namespace {
+
+struct Text {
+    const char* en;
+    const char* zhTW;
+    const char* zhCN;
+
+    QString in(platform::Language lang) const
+    {
+        switch (lang) {
+        case platform::Language::TraditionalChinese: return QString::fromUtf8(zhTW);
+        case platform::Language::SimplifiedChinese: return QString::fromUtf8(zhCN);
+        default: return QString::fromUtf8(en);
+        }
+    }
+};
+
+constexpr Text kNoAnswer { "The instrument does not answer", "儀器沒有回應", "仪器没有响应" };
+
+struct Reason {
+    int code;
+    Text text;
+};
+
+// A new reason is a row.
+constexpr Reason kReasons[] = {
+    { kErrTimeOut, { " (time-out)", "（逾時）", "（超时）" } },
+    { kErrNoResponse, { " (checksum error)", "（檢查碼錯誤）", "（校验码错误）" } },
+    { kErrIllegalFunction, { " (exception 01)", "（例外碼 01）", "（异常码 01）" } },
+    { kErrIllegalAddress, { " (exception 02)", "（例外碼 02）", "（异常码 02）" } },
+    { kErrData, { " (exception)", "（例外回應）", "（异常响应）" } },
+    { kErrCommError, { " (its port is gone)", "（連接埠已中斷）", "（端口已断开）" } },
+};
+
+} // namespace
+
+QString fNoAnswerText(int code, platform::Language lang)
+{
+    QString text = kNoAnswer.in(lang);
+    for (const Reason& r : kReasons)
+        if (r.code == code)
+            text += r.text.in(lang);
+    return text;
+}
+
+QString fNoAnswerText(int code) { return fNoAnswerText(code, platform::language()); }
+
+} // namespace varn

@@ -1,0 +1,16 @@
+#pragma once
+// What status panel 4 says while a monitoring run's polls fail.
+#include "platform/strings.h"
+
+#include <QString>
+
+namespace varn {
+
+// That the instrument does not answer, in the given language (the user's
+// when none is given), with the reason the failed read's code tells:
+// a time-out, a garbled reply or a wrong checksum, an exception reply, or
+// a port whose device has gone away (1). Any other code gives no reason.
+QString fNoAnswerText(int code, platform::Language lang);
+QString fNoAnswerText(int code);
+
+} // namespace varn
