@@ -78,6 +78,18 @@ TEST(LogClock, ALineIsDueAtTheEndOfEveryInterval)
     }
 }
 
+// The log clock waits for the middle of the second nearest to a second
+// from now: from OK, 0.5 to 1.5 s; from a tick a little early or late,
+// about a second, brought back to mid-second.
+TEST(LogClock, TheNextTickComesMidSecond)
+{
+    const std::pair<int, int> cases[] = {
+        { 998, 502 }, { 0, 1500 }, { 1, 1499 }, { 499, 1001 }, { 500, 1000 }, { 503, 997 }, { 497, 1003 }, { 999, 501 },
+    };
+    for (const auto& [msec, delay] : cases)
+        EXPECT_EQ(fLogTickDelayMs(QDateTime(QDate(2026, 12, 14), QTime(14, 18, 28, msec))), delay) << msec << " ms";
+}
+
 TEST(LogFile, WritesWholeLinesIntoAFileItEmptiesFirst)
 {
     QTemporaryDir dir;

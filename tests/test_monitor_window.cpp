@@ -802,6 +802,34 @@ TEST_F(MonitorWindow, LogLinesCarryTheTimeTheDelimiterAndThePanelsTextOrError)
     EXPECT_TRUE(ui->messages().isEmpty()) << "polls fail silently";
 }
 
+// Logging that starts at the turn of a second, with a clock whose ticks
+// come a few milliseconds early or late: every line carries a second of
+// its own, and no second is skipped.
+TEST_F(MonitorWindow, TheLogClockTicksMidSecondSoEveryLineHasASecondOfItsOwn)
+{
+    frmMonitoring* m = openCounterShowingMinus12345();
+    startAndPoll(m);
+    QDateTime now(QDate(2026, 12, 14), QTime(14, 18, 28, 998));
+    fSetLogNow([&now] { return now; });
+    const QString path = home.filePath(QStringLiteral("Log/clock.txt"));
+    startLogging(m, path, QStringLiteral("1"), 1, false);
+    ASSERT_TRUE(m->Timer1_log->isActive());
+    EXPECT_EQ(m->Timer1_log->timerType(), Qt::PreciseTimer);
+    const int lateMs[] = { 3, -4, 2, -3, 4, -2, 1, -1 };
+    for (const int late : lateMs) {
+        // The clock fires when it was set to, give or take a little.
+        now = now.addMSecs(m->Timer1_log->interval() + late);
+        m->Timer1_log_Timer();
+    }
+    QStringList stamps;
+    for (const QString& line : lines(readAll(path)))
+        stamps << line.section(QLatin1Char(' '), 1).section(QLatin1Char(','), 0, 0);
+    EXPECT_EQ(stamps,
+        (QStringList { QStringLiteral("14:18:29"), QStringLiteral("14:18:30"), QStringLiteral("14:18:31"),
+            QStringLiteral("14:18:32"), QStringLiteral("14:18:33"), QStringLiteral("14:18:34"),
+            QStringLiteral("14:18:35"), QStringLiteral("14:18:36") }));
+}
+
 TEST_F(MonitorWindow, WhileTheInstrumentIsSilentTheLogWritesErrorOrNothingNeverOldValues)
 {
     frmMonitoring* m = openCounterShowingMinus12345();

@@ -329,6 +329,9 @@ frmMonitoring::frmMonitoring(QWidget* parent)
     Timer1_log = new QTimer(this);
     Timer1_log->setObjectName(QStringLiteral("Timer1_log"));
     Timer1_log->setInterval(1000);
+    // A coarse timer may fire 5 % early: its ticks would drift across the
+    // turn of the wall-clock second that the lines are stamped with.
+    Timer1_log->setTimerType(Qt::PreciseTimer);
     connect(Timer1_log, &QTimer::timeout, this, &frmMonitoring::Timer1_log_Timer);
     m_lineQuiet = new QTimer(this);
     m_lineQuiet->setSingleShot(true);
@@ -689,7 +692,7 @@ void frmMonitoring::mLogging_Click()
         return;
     }
     m_logClock = {};
-    Timer1_log->start(1000);
+    Timer1_log->start(fLogTickDelayMs(fLogNow()));
     mLogging->setEnabled(false);
     mLogoff->setEnabled(true);
 }
@@ -719,6 +722,10 @@ bool frmMonitoring::answering() const
 
 void frmMonitoring::Timer1_log_Timer()
 {
+    // Each tick sets the next one mid-second by the wall clock, so that
+    // every line carries a second of its own and none is skipped.
+    if (Timer1_log->isActive())
+        Timer1_log->start(fLogTickDelayMs(fLogNow()));
     // Intervals are counted from OK; one that ends while no run is active
     // passes without a line.
     if (!m_logClock.tick(nLogRateMin, nLogRateSec) || !bMonitorActive)

@@ -69,6 +69,8 @@ bool LogClock::tick(std::int32_t rateMin, std::int32_t rateSec)
     return false;
 }
 
+int fLogTickDelayMs(const QDateTime& now) { return 1500 - now.time().msec(); }
+
 LogFile::~LogFile() { close(); }
 
 bool LogFile::open(const QString& path)

@@ -53,6 +53,14 @@ struct LogClock {
     bool tick(std::int32_t rateMin, std::int32_t rateSec);
 };
 
+// How long the log clock waits, at `now`, for its next tick: until the
+// middle of the wall-clock second nearest to one second later (501 to
+// 1500 ms). Lines are stamped to the second; a tick that comes a little
+// early or late mid-second still stamps the second it belongs to, where
+// one near the turn of a second could stamp two lines alike and skip the
+// next second.
+int fLogTickDelayMs(const QDateTime& now);
+
 // The log file. Every line is written whole or not at all: a line that
 // cannot be written whole is taken back out of the file. The first failed
 // line is reported, the file is closed, and later lines are refused
