@@ -13,8 +13,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QDialog>
 #include <QFile>
+#include <QMainWindow>
 #include <QMenu>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -221,4 +224,97 @@ TEST(MessageBoxes, EveryBoxIsWideEnoughForItsWholeTitle)
         EXPECT_EQ(shownTitle, QString::fromLatin1(title));
         EXPECT_GE(width, QFontMetrics(titleFont).horizontalAdvance(QString::fromLatin1(title)) + kDecorations) << title;
     }
+}
+
+// Every box is centred on the main window. The save question that follows
+// the exit question comes up while no window is active at all, and a box
+// without a parent would be centred on the screen instead. Over a modal
+// dialog a box stays that dialog's child, so that it stacks above it, but
+// it is still centred on the main window, not on the dialog.
+class BoxPlacement : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        // The main window well away from the middle of the screen.
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        main.setGeometry(screen.left() + 20, screen.top() + 30, screen.width() / 2, screen.height() / 2);
+        main.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+        ASSERT_GT((main.geometry().center() - screen.center()).manhattanLength(), 100);
+    }
+
+    void TearDown() override { QApplication::setActiveWindow(nullptr); }
+
+    struct Shown {
+        QRect geometry;
+        QWidget* parent = nullptr;
+    };
+
+    // Puts up a box through the real seam and notes where it showed.
+    static Shown showBox()
+    {
+        Shown shown;
+        QTimer::singleShot(0, [&] {
+            if (QWidget* box = QApplication::activeModalWidget()) {
+                shown.geometry = box->geometry();
+                shown.parent = box->parentWidget();
+                box->close();
+            }
+        });
+        realUiSeam().message(QStringLiteral("The settings have changed, do you want to save them ?"),
+                             QStringLiteral("VARN SET"), MsgIcon::Question, MsgButtons::YesNoCancel);
+        return shown;
+    }
+
+    QMainWindow main;
+};
+
+TEST_F(BoxPlacement, EveryBoxIsCentredOnTheMainWindow)
+{
+    struct Case {
+        const char* name;
+        bool modalDialogUp;
+    };
+    for (const Case& c : { Case { "no window active", false }, Case { "over a modal dialog", true } }) {
+        SCOPED_TRACE(c.name);
+        // A modal dialog of its own size, somewhere else than the middle
+        // of the main window.
+        QDialog dialog(&main);
+        if (c.modalDialogUp) {
+            dialog.setWindowModality(Qt::ApplicationModal);
+            dialog.setGeometry(main.geometry().right() + 10, main.geometry().bottom() - 50, 200, 150);
+            dialog.show();
+        }
+        QApplication::setActiveWindow(nullptr);
+
+        const Shown shown = showBox();
+        ASSERT_TRUE(shown.geometry.isValid());
+        EXPECT_LE((shown.geometry.center() - main.geometry().center()).manhattanLength(), 4)
+            << "box at " << shown.geometry.center().x() << "," << shown.geometry.center().y() << ", main window at "
+            << main.geometry().center().x() << "," << main.geometry().center().y();
+        EXPECT_EQ(shown.parent, c.modalDialogUp ? static_cast<QWidget*>(&dialog) : &main);
+    }
+}
+
+// A file dialog asked for while no window is active still belongs to the
+// main window, rather than coming up on its own without a parent.
+TEST_F(BoxPlacement, AFileDialogWithNoWindowActiveBelongsToTheMainWindow)
+{
+    QApplication::setActiveWindow(nullptr);
+    QWidget* parent = nullptr;
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+        if (QWidget* dlg = QApplication::activeModalWidget()) {
+            shown = true;
+            parent = dlg->parentWidget();
+            dlg->close();
+        }
+    });
+    FileDialogRequest request;
+    request.title = QStringLiteral("Open");
+    request.filter = QStringLiteral("kvz(*.kvz)|*.kvz");
+    request.initialDir = QDir::tempPath();
+    EXPECT_EQ(realUiSeam().fileDialog(request).outcome, FileDialogResult::Outcome::Cancelled);
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(parent, &main);
 }

@@ -5,6 +5,8 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QGridLayout>
+#include <QMainWindow>
+#include <QShowEvent>
 #include <QSpacerItem>
 #include <QFontMetrics>
 #include <QMessageBox>
@@ -12,11 +14,27 @@
 namespace platform {
 namespace {
 
+// The program's main window: its one top-level QMainWindow on the screen.
+QWidget* mainWindow()
+{
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->isVisible() && qobject_cast<QMainWindow*>(w))
+            return w;
+    }
+    return nullptr;
+}
+
+// The window a dialog belongs to: a modal window that is up, so that the
+// dialog stacks above it, else the active window. Between two questions
+// (closing one box hands the activation back only later) no window is
+// active, and a dialog then belongs to the main window, not to nothing.
 QWidget* dialogParent()
 {
     QWidget* w = QApplication::activeModalWidget();
     if (!w)
         w = QApplication::activeWindow();
+    if (!w)
+        w = mainWindow();
     return w;
 }
 
@@ -47,6 +65,16 @@ protected:
             grid->addItem(m_strut, row, 0, 1, grid->columnCount());
         }
         QMessageBox::showEvent(e);
+        // Qt centres a dialog on its parent, which for a box asked from a
+        // modal window is that window. Every box is centred on the main
+        // window instead, where the operator looks for it; only when the
+        // program placed it itself is it left where it is.
+        if (!e->spontaneous() && !testAttribute(Qt::WA_Moved)) {
+            if (QWidget* main = mainWindow()) {
+                adjustPosition(main);
+                setAttribute(Qt::WA_Moved, false);
+            }
+        }
     }
 
 private:
