@@ -346,14 +346,14 @@ TEST(PollStatus, TheNoAnswerTextNamesTheReasonInEachLanguage)
         const char* zhTW;
         const char* zhCN;
     } cases[] = {
-        { 3, "The instrument does not answer (time-out)", "儀器沒有回應（逾時）", "仪器没有响应（超时）" },
-        { 12, "The instrument does not answer (checksum error)", "儀器沒有回應（檢查碼錯誤）", "仪器没有响应（校验码错误）" },
-        { 28, "The instrument does not answer (exception 01)", "儀器沒有回應（例外碼 01）", "仪器没有响应（异常码 01）" },
-        { 29, "The instrument does not answer (exception 02)", "儀器沒有回應（例外碼 02）", "仪器没有响应（异常码 02）" },
-        { 23, "The instrument does not answer (exception)", "儀器沒有回應（例外回應）", "仪器没有响应（异常响应）" },
-        { 1, "The instrument does not answer (its port is gone)", "儀器沒有回應（連接埠已中斷）", "仪器没有响应（端口已断开）" },
-        { 0, "The instrument does not answer", "儀器沒有回應", "仪器没有响应" },
-        { 99, "The instrument does not answer", "儀器沒有回應", "仪器没有响应" },
+        { 3, "The instrument does not answer (time-out)", "儀表沒有回應（逾時）", "仪表没有应答（超时）" },
+        { 12, "The instrument does not answer (checksum error)", "儀表沒有回應（檢查碼錯誤）", "仪表没有应答（校验码错误）" },
+        { 28, "The instrument does not answer (exception 01)", "儀表沒有回應（例外碼 01）", "仪表没有应答（异常码 01）" },
+        { 29, "The instrument does not answer (exception 02)", "儀表沒有回應（例外碼 02）", "仪表没有应答（异常码 02）" },
+        { 23, "The instrument does not answer (exception)", "儀表沒有回應（例外回應）", "仪表没有应答（异常应答）" },
+        { 1, "The instrument does not answer (its port is gone)", "儀表沒有回應（連接埠已中斷）", "仪表没有应答（端口已断开）" },
+        { 0, "The instrument does not answer", "儀表沒有回應", "仪表没有应答" },
+        { 99, "The instrument does not answer", "儀表沒有回應", "仪表没有应答" },
     };
     for (const auto& c : cases) {
         EXPECT_EQ(fNoAnswerText(c.code, Language::English), QString::fromUtf8(c.en)) << c.code;
@@ -362,6 +362,6 @@ TEST(PollStatus, TheNoAnswerTextNamesTheReasonInEachLanguage)
         EXPECT_EQ(fNoAnswerText(c.code, Language::SimplifiedChinese), QString::fromUtf8(c.zhCN)) << c.code;
     }
     platform::setLanguage(Language::SimplifiedChinese);
-    EXPECT_EQ(fNoAnswerText(3), QString::fromUtf8("仪器没有响应（超时）"));
+    EXPECT_EQ(fNoAnswerText(3), QString::fromUtf8("仪表没有应答（超时）"));
     platform::setLanguage(Language::English);
 }

@@ -21,7 +21,7 @@ struct Text {
     }
 };
 
-constexpr Text kNoAnswer { "The instrument does not answer", "儀器沒有回應", "仪器没有响应" };
+constexpr Text kNoAnswer { "The instrument does not answer", "儀表沒有回應", "仪表没有应答" };
 
 struct Reason {
     int code;
@@ -34,7 +34,7 @@ constexpr Reason kReasons[] = {
     { kErrNoResponse, { " (checksum error)", "（檢查碼錯誤）", "（校验码错误）" } },
     { kErrIllegalFunction, { " (exception 01)", "（例外碼 01）", "（异常码 01）" } },
     { kErrIllegalAddress, { " (exception 02)", "（例外碼 02）", "（异常码 02）" } },
-    { kErrData, { " (exception)", "（例外回應）", "（异常响应）" } },
+    { kErrData, { " (exception)", "（例外回應）", "（异常应答）" } },
     { kErrCommError, { " (its port is gone)", "（連接埠已中斷）", "（端口已断开）" } },
 };
 
