@@ -98,7 +98,9 @@ TEST_F(FilesTest, SaveAsChecksTheNameAndAddsTheExtension)
     };
     for (const auto& c : cases) {
         ui.answerFile(sample(QString::fromUtf8(c.typed)));
+        nErrCode = -1;
         EXPECT_EQ(fSaveFileAs(img, &window), c.code) << c.typed;
+        EXPECT_EQ(nErrCode, c.code) << c.typed;
         if (*c.written) {
             EXPECT_EQ(readAll(sample(QString::fromUtf8(c.written))), bytesOf(img)) << c.typed;
             EXPECT_EQ(window.windowTitle(), QString::fromUtf8(c.written));
@@ -162,6 +164,18 @@ TEST_F(FilesTest, AFailedSaveLeavesTheOldFileWhole)
     EXPECT_EQ(fSaveFileAs(imageOf("0100020A"), &window), 15);
     EXPECT_EQ(nErrCode, 15);
     EXPECT_EQ(window.sFileName, path);
+}
+
+// A Sample folder that cannot be made (a file has its name) fails Save As
+// before the dialog, with the code a failed write leaves.
+TEST_F(FilesTest, SaveAsWithoutASampleFolderFailsWith15)
+{
+    writeBytes(home.filePath(QStringLiteral("Sample")), "not a folder");
+    nErrCode = 0;
+    EXPECT_EQ(fSaveFileAs(imageOf("0100020A"), &window), 15);
+    EXPECT_EQ(nErrCode, 15);
+    EXPECT_TRUE(ui.fileRequests().isEmpty());
+    EXPECT_EQ(window.sFileName, QString());
 }
 
 // A full disk takes the bytes into the page cache or a buffer and refuses

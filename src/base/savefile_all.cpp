@@ -138,10 +138,12 @@ int fSaveFileAs(const SettingsImage& data, platform::Form* owner)
         owner = fMainWindow()->activeChild();
     const QString preset = owner ? owner->sFileName : QString();
     QString path;
+    // A save that fails before the write leaves its code in nErrCode, as a
+    // failed write does.
     switch (chooseSaveName(fSampleFolder(), QStringLiteral("kvz(*.kvz)|*.kvz"), QStringLiteral("kvz"), preset, path)) {
     case ChosenName::Cancelled: return kErrOk;
-    case ChosenName::Invalid: return kErrFileName;
-    case ChosenName::Failed: return kErrSaveFile;
+    case ChosenName::Invalid: nErrCode = kErrFileName; return nErrCode;
+    case ChosenName::Failed: nErrCode = kErrSaveFile; return nErrCode;
     case ChosenName::Accepted: break;
     }
     return fWriteFile(path, data, owner);
