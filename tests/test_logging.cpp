@@ -1,6 +1,7 @@
 // The monitor's text log without its window: the lines, the interval the
 // operator types, the log clock's count and the file writer's failures.
 #include "monitor/logging.h"
+#include "support/file_size_limit.h"
 #include "support/printers.h"
 
 #include <QDate>
@@ -114,13 +115,24 @@ TEST(LogFile, WritesWholeLinesIntoAFileItEmptiesFirst)
     EXPECT_FALSE(log.isOpen());
 }
 
+// A log takes only a regular file, so a file that may not grow at all
+// stands in for a full disk.
 TEST(LogFile, AFullDiskIsReportedOnceAndEndsTheFile)
 {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("logfile.txt"));
     LogFile log;
-    ASSERT_TRUE(log.open(QStringLiteral("/dev/full")));
-    EXPECT_EQ(log.writeLine(QStringLiteral("7/4/2025 09:05:03,-123.45\r\n")), LogFile::WriteResult::Failed);
+    ASSERT_TRUE(log.open(path));
+    LogFile::WriteResult first, second;
+    {
+        const testsupport::FileSizeLimit full(0);
+        first = log.writeLine(QStringLiteral("7/4/2025 09:05:03,-123.45\r\n"));
+        second = log.writeLine(QStringLiteral("7/4/2025 09:05:04,-123.45\r\n"));
+    }
+    EXPECT_EQ(first, LogFile::WriteResult::Failed);
     EXPECT_FALSE(log.isOpen());
-    EXPECT_EQ(log.writeLine(QStringLiteral("7/4/2025 09:05:04,-123.45\r\n")), LogFile::WriteResult::Off);
+    EXPECT_EQ(second, LogFile::WriteResult::Off);
+    EXPECT_EQ(fileBytes(path), QByteArray());
 }
 
 TEST(LogFile, ALineThatDoesNotFitIsTakenBackWhole)

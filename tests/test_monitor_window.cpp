@@ -16,6 +16,7 @@
 #include "monitor/logging.h"
 #include "monitor/monitor_state.h"
 #include "platform/twips.h"
+#include "support/file_size_limit.h"
 #include "support/forked_child.h"
 #include "support/monitor_support.h"
 #include "support/window_test.h"
@@ -23,6 +24,7 @@
 #include <QAction>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
@@ -48,6 +50,7 @@
 #include <utility>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 using namespace varn;
 using testsupport::flushDeletes;
@@ -667,24 +670,66 @@ TEST_F(MonitorWindow, ALogFileThatFailsIsReportedOnceAndTheMonitorRunsOn)
     EXPECT_TRUE(m->mLogging->isEnabled());
     EXPECT_FALSE(m->mLogoff->isEnabled());
 
-    // A disk that is full: the first line fails, is reported, and logging
-    // ends while the polls go on.
+    // A disk that is full (a file that may not grow stands in for it): the
+    // first line fails, is reported, and logging ends while the polls go on.
     ui->clear();
     const QString full = home.filePath(QStringLiteral("Log/full.txt"));
-    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/full"), full));
     startLogging(m, full, QStringLiteral("1"), 0, false);
     ASSERT_TRUE(m->Timer1_log->isActive()) << ui->texts().join(QLatin1Char('|')).toStdString();
     ui->clear();
     startAndPoll(m);
-    for (int tick = 0; tick < 3; ++tick)
-        m->Timer1_log_Timer();
+    {
+        const testsupport::FileSizeLimit diskFull(0);
+        for (int tick = 0; tick < 3; ++tick)
+            m->Timer1_log_Timer();
+    }
     EXPECT_EQ(ui->texts(), QStringList({ "Failed to save the file!" }));
+    EXPECT_EQ(readAll(full), QByteArray());
     EXPECT_FALSE(m->Timer1_log->isActive());
     EXPECT_TRUE(m->mLogging->isEnabled());
     EXPECT_FALSE(m->mLogoff->isEnabled());
     EXPECT_TRUE(running(m));
     const int polls = m->nPolls;
     ASSERT_TRUE(waitUntil([&] { return m->nPolls > polls + 2; }));
+}
+
+// A FIFO or a device under the log's name is refused at once, as a folder
+// is: a FIFO would otherwise hold the program until something reads it.
+// Logging stays off and can be chosen again. A child process tries them,
+// so an open that blocks fails the test instead of hanging the run.
+TEST_F(MonitorWindow, ALogThatIsNotARegularFileIsRefusedAtOnce)
+{
+    simulate(varnsim::Family::J4);
+    frmMonitoring* m = openMonitor();
+    const QString fifo = home.filePath(QStringLiteral("Log/fifo.txt"));
+    ASSERT_TRUE(QDir().mkpath(home.filePath(QStringLiteral("Log"))));
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString device = home.filePath(QStringLiteral("Log/device.txt"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), device));
+
+    const testsupport::ChildOutcome child = testsupport::runInChild([&] {
+        QStringList seen;
+        for (const QString& path : { fifo, device }) {
+            ui->clear();
+            ui->answerFile(path);
+            ui->onModal([](QDialog& d) {
+                if (auto* dlg = qobject_cast<frmLogging*>(&d))
+                    dlg->OKButton->click();
+                return d.result();
+            });
+            m->mLogging_Click();
+            seen << QFileInfo(path).fileName() + QStringLiteral(": ") + ui->texts().join(QLatin1Char('|'))
+                    + (m->Timer1_log->isActive() ? QStringLiteral(", log on") : QStringLiteral(", log off"))
+                    + (m->mLogging->isEnabled() ? QStringLiteral(", logging offered") : QString());
+        }
+        return seen.join(QLatin1Char('\n')).toUtf8();
+    }, 5000);
+    ASSERT_TRUE(child.ranToItsEnd()) << child.describe().toStdString();
+    EXPECT_EQ(QString::fromUtf8(child.output),
+        QStringLiteral("fifo.txt: The file exists. Do you want to replace it ?|Failed to save the file!, log off, "
+                       "logging offered\n"
+                       "device.txt: The file exists. Do you want to replace it ?|Failed to save the file!, log off, "
+                       "logging offered"));
 }
 
 // Under a file-size limit (ulimit -f) the line that would pass it fails

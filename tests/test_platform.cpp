@@ -1,11 +1,14 @@
 // The platform layer: languages, serial-port mapping, list and caption
-// controls, the lock of a window's controls, message boxes.
+// controls, the lock of a window's controls, message boxes, opening
+// regular files.
 #include "platform/controls.h"
+#include "platform/files.h"
 #include "platform/form.h"
 #include "platform/pictures.h"
 #include "platform/serial_ports.h"
 #include "platform/strings.h"
 #include "platform/ui_seam.h"
+#include "support/forked_child.h"
 #include "support/printers.h"
 #include "support/program_state.h"
 #include "support/window_driver.h"
@@ -16,12 +19,17 @@
 #include <QDialog>
 #include <QFile>
 #include <QMainWindow>
+#include <QFileInfo>
 #include <QMenu>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace platform;
 
@@ -317,4 +325,87 @@ TEST_F(BoxPlacement, AFileDialogWithNoWindowActiveBelongsToTheMainWindow)
     EXPECT_EQ(realUiSeam().fileDialog(request).outcome, FileDialogResult::Outcome::Cancelled);
     ASSERT_TRUE(shown);
     EXPECT_EQ(parent, &main);
+}
+
+// A regular file opens for reading and for writing, and what comes back is
+// an ordinary descriptor: blocking, so that a file system which honours
+// O_NONBLOCK cannot answer a read or a write with EAGAIN, and closed on exec.
+TEST(RegularFiles, ARegularFileOpensWithADescriptorThatBlocks)
+{
+    QTemporaryDir dir;
+    const QString old = dir.filePath(QStringLiteral("old.kvz"));
+    QFile f(old);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("old bytes");
+    f.close();
+
+    const struct {
+        const char* name;
+        int flags;
+        qint64 sizeAfter; // -1: not created
+    } cases[] = {
+        { "old.kvz", O_RDONLY, 9 },
+        { "old.kvz", O_WRONLY, 9 },
+        { "old.kvz", O_WRONLY | O_CREAT | O_TRUNC, 0 },
+        { "new.txt", O_WRONLY | O_CREAT | O_TRUNC, 0 },
+        { "none.kvz", O_RDONLY, -1 },
+    };
+    for (const auto& c : cases) {
+        const QString path = dir.filePath(QString::fromLatin1(c.name));
+        const int fd = openRegularFile(path, c.flags);
+        EXPECT_EQ(fd >= 0, c.sizeAfter >= 0) << c.name << ' ' << c.flags;
+        if (fd >= 0) {
+            EXPECT_EQ(::fcntl(fd, F_GETFL) & O_NONBLOCK, 0) << c.name << ' ' << c.flags;
+            EXPECT_NE(::fcntl(fd, F_GETFD) & FD_CLOEXEC, 0) << c.name << ' ' << c.flags;
+            EXPECT_EQ(::fcntl(fd, F_GETFL) & O_ACCMODE, c.flags & O_ACCMODE) << c.name << ' ' << c.flags;
+            ::close(fd);
+        }
+        EXPECT_EQ(QFileInfo(path).exists() ? QFileInfo(path).size() : -1, c.sizeAfter) << c.name << ' ' << c.flags;
+    }
+}
+
+// A FIFO, a folder or a device is refused at once, for reading and for
+// writing, whether or not the FIFO has a reader; nothing is emptied or
+// created on the way. A child process tries them, so an open that blocks
+// fails the test instead of hanging the run.
+TEST(RegularFiles, WhatIsNotARegularFileIsRefusedAtOnce)
+{
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath(QStringLiteral("fifo.txt"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString folder = dir.filePath(QStringLiteral("folder.txt"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString device = dir.filePath(QStringLiteral("device.txt"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), device));
+
+    const testsupport::ChildOutcome child = testsupport::runInChild([&] {
+        QStringList seen;
+        const auto tryOpen = [&](const char* what, const QString& path, int flags) {
+            const int fd = openRegularFile(path, flags);
+            seen << QString::fromLatin1(what) + (fd < 0 ? QStringLiteral(": refused") : QStringLiteral(": opened"));
+            if (fd >= 0)
+                ::close(fd);
+        };
+        const int write = O_WRONLY | O_CREAT | O_TRUNC;
+        tryOpen("fifo read", fifo, O_RDONLY);
+        tryOpen("fifo write", fifo, write);
+        const int reader = ::open(QFile::encodeName(fifo).constData(), O_RDONLY | O_NONBLOCK);
+        tryOpen("fifo write with a reader", fifo, write);
+        ::close(reader);
+        tryOpen("folder read", folder, O_RDONLY);
+        tryOpen("folder write", folder, write);
+        tryOpen("device read", device, O_RDONLY);
+        tryOpen("device write", device, write);
+        return seen.join(QLatin1Char('\n')).toUtf8();
+    }, 5000);
+    ASSERT_TRUE(child.ranToItsEnd()) << child.describe().toStdString();
+    EXPECT_EQ(QString::fromUtf8(child.output),
+        QStringLiteral("fifo read: refused\nfifo write: refused\nfifo write with a reader: refused\n"
+                       "folder read: refused\nfolder write: refused\ndevice read: refused\ndevice write: refused"));
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(fifo).constData(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    EXPECT_TRUE(QFileInfo(folder).isDir());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
+        QStringList({ "device.txt", "fifo.txt", "folder.txt" }));
 }

@@ -13,12 +13,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <csignal>
 #include <cstring>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 using namespace varn;
 
@@ -98,7 +100,9 @@ TEST_F(FilesTest, SaveAsChecksTheNameAndAddsTheExtension)
     };
     for (const auto& c : cases) {
         ui.answerFile(sample(QString::fromUtf8(c.typed)));
+        nErrCode = -1;
         EXPECT_EQ(fSaveFileAs(img, &window), c.code) << c.typed;
+        EXPECT_EQ(nErrCode, c.code) << c.typed;
         if (*c.written) {
             EXPECT_EQ(readAll(sample(QString::fromUtf8(c.written))), bytesOf(img)) << c.typed;
             EXPECT_EQ(window.windowTitle(), QString::fromUtf8(c.written));
@@ -162,6 +166,56 @@ TEST_F(FilesTest, AFailedSaveLeavesTheOldFileWhole)
     EXPECT_EQ(fSaveFileAs(imageOf("0100020A"), &window), 15);
     EXPECT_EQ(nErrCode, 15);
     EXPECT_EQ(window.sFileName, path);
+}
+
+// A Sample folder that cannot be made (a file has its name) fails Save As
+// before the dialog, with the code a failed write leaves.
+TEST_F(FilesTest, SaveAsWithoutASampleFolderFailsWith15)
+{
+    writeBytes(home.filePath(QStringLiteral("Sample")), "not a folder");
+    nErrCode = 0;
+    EXPECT_EQ(fSaveFileAs(imageOf("0100020A"), &window), 15);
+    EXPECT_EQ(nErrCode, 15);
+    EXPECT_TRUE(ui.fileRequests().isEmpty());
+    EXPECT_EQ(window.sFileName, QString());
+}
+
+// Save writes a new file and renames it over the old name, never opening
+// what has that name: a FIFO there is replaced by the settings file rather
+// than waited on, and a folder there fails the save. A child process saves,
+// so a save that blocks fails the test instead of hanging the run.
+TEST_F(FilesTest, SavingOverWhatIsNotARegularFileNeverBlocks)
+{
+    QDir().mkpath(home.filePath(QStringLiteral("Sample")));
+    const QString fifos[2] = { sample(QStringLiteral("save.kvz")), sample(QStringLiteral("saveas.kvz")) };
+    for (const QString& fifo : fifos)
+        ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString taken = sample(QStringLiteral("taken.kvz"));
+    ASSERT_TRUE(QDir().mkpath(taken));
+    const SettingsImage img = imageOf("0100020A");
+
+    const testsupport::ChildOutcome child = testsupport::runInChild([&] {
+        // Save, then Save As (its overwrite question answered OK), each
+        // with the code it returns and the one it leaves in nErrCode.
+        QList<int> codes;
+        codes << fWriteFile(fifos[0], img, &window) << nErrCode;
+        ui.answerFile(fifos[1]);
+        codes << fSaveFileAs(img, &window) << nErrCode;
+        codes << fWriteFile(taken, img, &window) << nErrCode;
+        ui.answerFile(taken);
+        codes << fSaveFileAs(img, &window) << nErrCode;
+        QByteArray out;
+        for (int code : codes)
+            out += QByteArray::number(code) + ' ';
+        return out;
+    }, 5000);
+    ASSERT_TRUE(child.ranToItsEnd()) << child.describe().toStdString();
+    EXPECT_EQ(child.output, QByteArray("0 0 0 0 15 15 15 15 "));
+    for (const QString& fifo : fifos) {
+        EXPECT_TRUE(QFileInfo(fifo).isFile()) << fifo.toStdString();
+        EXPECT_EQ(readAll(fifo), bytesOf(img)) << fifo.toStdString();
+    }
+    EXPECT_TRUE(QFileInfo(taken).isDir());
 }
 
 // A full disk takes the bytes into the page cache or a buffer and refuses

@@ -3,6 +3,7 @@
 #include "base/errors.h"
 #include "base/main_window.h"
 #include "platform/form.h"
+#include "platform/files.h"
 #include "platform/folders.h"
 #include "platform/strings.h"
 #include "platform/ui_seam.h"
@@ -13,7 +14,6 @@
 #include <QSaveFile>
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace varn {
@@ -138,10 +138,12 @@ int fSaveFileAs(const SettingsImage& data, platform::Form* owner)
         owner = fMainWindow()->activeChild();
     const QString preset = owner ? owner->sFileName : QString();
     QString path;
+    // A save that fails before the write leaves its code in nErrCode, as a
+    // failed write does.
     switch (chooseSaveName(fSampleFolder(), QStringLiteral("kvz(*.kvz)|*.kvz"), QStringLiteral("kvz"), preset, path)) {
     case ChosenName::Cancelled: return kErrOk;
-    case ChosenName::Invalid: return kErrFileName;
-    case ChosenName::Failed: return kErrSaveFile;
+    case ChosenName::Invalid: nErrCode = kErrFileName; return nErrCode;
+    case ChosenName::Failed: nErrCode = kErrSaveFile; return nErrCode;
     case ChosenName::Accepted: break;
     }
     return fWriteFile(path, data, owner);
@@ -166,17 +168,12 @@ int fReadFile(const QString& path)
     if (!info.exists())
         return kErrNoFile;
     nSettingImage.fill(0xFF);
-    // Only a regular file is a settings file. Opened without blocking, a
-    // FIFO or a device named *.kvz cannot hold Open up waiting for a
-    // writer, and the check is made on what was opened, not on the name.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    // Only a regular file is a settings file: a FIFO or a device named
+    // *.kvz is refused at once instead of holding Open up waiting for a
+    // writer.
+    const int fd = platform::openRegularFile(path, O_RDONLY);
     if (fd < 0)
         return kErrOpenFile;
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return kErrOpenFile;
-    }
     QFile file;
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);

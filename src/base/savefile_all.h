@@ -25,7 +25,7 @@ int fWriteFile(const QString& path, const SettingsImage& data, platform::Form* o
 
 // The Save As dialog for settings files, the name check, the overwrite
 // question, then fWriteFile. A cancel gives 0 with bSaveCancelled set.
-// 0, 15 or 16.
+// 0, 15 or 16; a failure's code is also left in nErrCode.
 int fSaveFileAs(const SettingsImage& data, platform::Form* owner = nullptr);
 
 // Whether a file name (without its extension) is acceptable.

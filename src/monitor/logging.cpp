@@ -2,7 +2,12 @@
 // file writer.
 #include "monitor/logging.h"
 
+#include "platform/files.h"
+
 #include <QByteArray>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace varn {
 
@@ -76,11 +81,18 @@ LogFile::~LogFile() { close(); }
 bool LogFile::open(const QString& path)
 {
     close();
-    m_file.setFileName(path);
+    // Only a regular file takes the log: a FIFO under the log's name would
+    // hold the monitor up until something reads it, and a device would take
+    // the lines nowhere. Such a name is refused at once, as a folder is.
+    const int fd = platform::openRegularFile(path, O_WRONLY | O_CREAT | O_TRUNC);
+    if (fd < 0)
+        return false;
     // Unbuffered: a line reaches the file by one write whose outcome is
     // known at once, instead of in a flush long after.
-    if (!m_file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
+    if (!m_file.open(fd, QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
         return false;
+    }
     return true;
 }
 

@@ -78,8 +78,8 @@ public:
     LogFile& operator=(const LogFile&) = delete;
     ~LogFile();
 
-    // Creates the file or empties it. False, with no file open, when it
-    // cannot be opened for writing.
+    // Creates the file or empties it. False at once, with no file open,
+    // when it cannot be opened for writing or is not a regular file.
     bool open(const QString& path);
     bool isOpen() const;
     WriteResult writeLine(const QString& line);

@@ -1,6 +1,7 @@
 #include "support/forked_child.h"
 
 #include <QElapsedTimer>
+#include <QThreadPool>
 
 #include <cerrno>
 #include <csignal>
@@ -24,6 +25,11 @@ QByteArray ChildOutcome::describe() const
 ChildOutcome runInChild(const std::function<QByteArray()>& body, int timeoutMs)
 {
     ChildOutcome outcome;
+    // The child has none of the parent's threads, but Qt's thread pool
+    // would still count its idle ones as there: work handed to them (Qt's
+    // painting scales images on them) would wait forever. With the pool
+    // emptied first, the child's pool starts threads of its own.
+    QThreadPool::globalInstance()->waitForDone(timeoutMs);
     int fds[2];
     if (::pipe(fds) != 0)
         return outcome;
