@@ -1200,7 +1200,9 @@ TEST_F(MonitorWindow, APartialAnswerAfterTheReturnOfThePortSaysWhyItFails)
         pullOut();
         int failed = m->nFailedPolls;
         ASSERT_TRUE(waitUntil([&] { return m->nFailedPolls > failed; }));
-        EXPECT_EQ(StatusBar1().text(kPanelProgress), QStringLiteral("The instrument does not answer (its port is gone)"));
+        const QString gone = QStringLiteral("The instrument does not answer (its port is gone)");
+        EXPECT_EQ(StatusBar1().text(kPanelProgress), gone);
+        progress.take(); // what came before the first failure (a line event, "Read...")
 
         plugIn([&c, &counter](varnsim::Simulator& d) {
             if (!c.fault)
@@ -1213,7 +1215,10 @@ TEST_F(MonitorWindow, APartialAnswerAfterTheReturnOfThePortSaysWhyItFails)
         ASSERT_TRUE(waitUntil([&] { return m->nFailedPolls >= failed + 2; }, 4000));
         const QString text = QString::fromUtf8(c.text);
         EXPECT_EQ(StatusBar1().text(kPanelProgress), text);
-        EXPECT_FALSE(progress.take().contains(QStringLiteral("Read..."))) << "no read flashes over it";
+        // From the first failure on, nothing but why: no read flashes over it.
+        const QStringList seen = progress.take();
+        for (const QString& t : seen)
+            EXPECT_TRUE(t == gone || t == text) << seen.join(QLatin1Char('|')).toStdString();
         EXPECT_EQ(shownUpperRow(0), shown);
         EXPECT_TRUE(running(m));
     }
