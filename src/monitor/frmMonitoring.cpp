@@ -554,12 +554,10 @@ void frmMonitoring::Timer1_monitor_Timer()
     std::int16_t result = 0;
     QString failure; // why the poll failed, for the status bar
     if (fPortLost()) {
-        if (bMonitorActive && fCommReopen()) {
+        if (bMonitorActive && fCommReopen())
             m_identityUnsure = true;
-        } else {
+        else
             result = kErrCommError; // the device went away and is not back under its name yet
-            failure = fNoAnswerText(kErrCommError);
-        }
     }
     if (result == 0 && m_identityUnsure) {
         // The name may now lead to another instrument, or to this one
@@ -576,8 +574,12 @@ void frmMonitoring::Timer1_monitor_Timer()
         if (const PollRoutine poll = fMonitorPoll())
             result = poll(nDeviceID);
     }
-    if (result != 0 && failure.isEmpty())
-        failure = fNoAnswerText(fPortLost() ? int { kErrCommError } : int { fMonitorLastReadCode() });
+    if (result != 0 && failure.isEmpty()) {
+        // A port that went away, before or during the poll, is the reason;
+        // otherwise the read that failed tells it.
+        const int why = fPortLost() ? static_cast<int>(kErrCommError) : fMonitorLastReadCode();
+        failure = fNoAnswerText(why);
+    }
     // A failed poll keeps the last drawing; a later tick tries again.
     bPollFailed = result != 0;
     if (result == 0)
