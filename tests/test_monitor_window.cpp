@@ -1102,8 +1102,9 @@ TEST_F(MonitorWindow, WhileTheInstrumentDoesNotAnswerTheStatusBarSaysWhy)
         { varnsim::FaultKind::BadLrc, "The instrument does not answer (checksum error)" },
     };
     frmMonitoring* m = openCounterShowingMinus12345();
-    nTimeOutMs = 100;
+    const std::int32_t timeOut = nTimeOutMs;
     startAndPoll(m);
+    nTimeOutMs = 200; // for the failing polls; the starts keep the default
     const QString shown = shownUpperRow(0);
     ProgressTexts progress;
     for (const auto& c : cases) {
@@ -1142,6 +1143,7 @@ TEST_F(MonitorWindow, WhileTheInstrumentDoesNotAnswerTheStatusBarSaysWhy)
     click(m->ImageStop);
     EXPECT_EQ(StatusBar1().text(kPanelProgress), QString());
     instrument().clearFaults();
+    nTimeOutMs = timeOut;
     ASSERT_TRUE(waitUntil([&] { return m->cmdMonitorStart->isEnabled(); }));
     startAndPoll(m);
     EXPECT_EQ(StatusBar1().text(kPanelProgress), QStringLiteral("Read..."));
@@ -1172,7 +1174,6 @@ TEST_F(MonitorWindow, APartialAnswerAfterTheReturnOfThePortSaysWhyItFails)
     const QString name = home.filePath(QStringLiteral("ttyVARN"));
     qputenv("VARNSET_COM1", name.toLocal8Bit());
     nComPortNo = 1;
-    nTimeOutMs = 100;
     std::unique_ptr<varnsim::Simulator> device;
     const auto plugIn = [&](std::function<void(varnsim::Simulator&)> setUp) {
         device = std::make_unique<varnsim::Simulator>();
@@ -1193,6 +1194,7 @@ TEST_F(MonitorWindow, APartialAnswerAfterTheReturnOfThePortSaysWhyItFails)
     frmMonitoring* m = openMonitor();
     ASSERT_NE(m, nullptr);
     startAndPoll(m);
+    nTimeOutMs = 100; // for the failing polls; the start keeps its own
     const QString shown = shownUpperRow(0);
     ProgressTexts progress;
     for (const Case& c : cases) {
