@@ -11,9 +11,6 @@
 #include <QTime>
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <sys/resource.h>
-
 using namespace varn;
 
 namespace {
@@ -126,6 +123,7 @@ TEST(LogFile, AFullDiskIsReportedOnceAndEndsTheFile)
     LogFile::WriteResult first, second;
     {
         const testsupport::FileSizeLimit full(0);
+        ASSERT_TRUE(full.held());
         first = log.writeLine(QStringLiteral("7/4/2025 09:05:03,-123.45\r\n"));
         second = log.writeLine(QStringLiteral("7/4/2025 09:05:04,-123.45\r\n"));
     }
@@ -144,17 +142,14 @@ TEST(LogFile, ALineThatDoesNotFitIsTakenBackWhole)
     ASSERT_TRUE(log.open(path));
 
     // Let the file grow to 40 bytes only: the second line would be cut.
-    rlimit saved {};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto savedHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = 40;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const LogFile::WriteResult first = log.writeLine(line);
-    const LogFile::WriteResult second = log.writeLine(line);
-    const LogFile::WriteResult third = log.writeLine(line);
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, savedHandler);
+    LogFile::WriteResult first, second, third;
+    {
+        const testsupport::FileSizeLimit small(40);
+        ASSERT_TRUE(small.held());
+        first = log.writeLine(line);
+        second = log.writeLine(line);
+        third = log.writeLine(line);
+    }
 
     EXPECT_EQ(first, LogFile::WriteResult::Written);
     EXPECT_EQ(second, LogFile::WriteResult::Failed);

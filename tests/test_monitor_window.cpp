@@ -680,6 +680,7 @@ TEST_F(MonitorWindow, ALogFileThatFailsIsReportedOnceAndTheMonitorRunsOn)
     startAndPoll(m);
     {
         const testsupport::FileSizeLimit diskFull(0);
+        ASSERT_TRUE(diskFull.held());
         for (int tick = 0; tick < 3; ++tick)
             m->Timer1_log_Timer();
     }

@@ -12,11 +12,11 @@ class FileSizeLimit {
 public:
     explicit FileSizeLimit(rlim_t bytes)
     {
-        getrlimit(RLIMIT_FSIZE, &m_saved);
+        m_held = getrlimit(RLIMIT_FSIZE, &m_saved) == 0;
         m_handler = std::signal(SIGXFSZ, SIG_IGN);
         rlimit lowered = m_saved;
         lowered.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &lowered);
+        m_held = m_held && setrlimit(RLIMIT_FSIZE, &lowered) == 0;
     }
     ~FileSizeLimit()
     {
@@ -26,8 +26,12 @@ public:
     FileSizeLimit(const FileSizeLimit&) = delete;
     FileSizeLimit& operator=(const FileSizeLimit&) = delete;
 
+    // Whether the lower limit is in force.
+    bool held() const { return m_held; }
+
 private:
     rlimit m_saved {};
+    bool m_held = false;
     void (*m_handler)(int) = nullptr;
 };
 
