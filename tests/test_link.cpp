@@ -8,6 +8,7 @@
 #include "link/modbus_ascii.h"
 #include "link/port_failure.h"
 #include "platform/clock.h"
+#include "support/child_process.h"
 #include "support/scripted_ui.h"
 #include "support/sim_port.h"
 
@@ -22,7 +23,6 @@
 #include <fcntl.h>
 #include <grp.h>
 #include <pwd.h>
-#include <sys/wait.h>
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -341,40 +341,28 @@ TEST(PortOpenFailure, TheReasonNamesTheDeviceAndHintsAtDialoutOnlyWhereItHelps)
 
 namespace {
 
-// Opens COM3 on `device` in a child process, as the user nobody when the
-// tests run as root (root may open any file), and returns the status text
-// the failed open left.
+// Opens COM3 on `device` in a process of its own, as the user nobody when
+// the tests run as root (root may open any file), and returns the status
+// text the failed open left. The process makes its own device of the
+// test's; the text names the one given here.
 QString openAsAUserWouldAndGetTheReason(const QString& device)
 {
-    int fds[2];
-    if (pipe(fds) != 0)
-        return QStringLiteral("<no pipe>");
-    const pid_t child = fork();
-    if (child == 0) {
-        close(fds[0]);
+    const testsupport::ChildOutcome child = testsupport::runInChild([&] {
         if (geteuid() == 0) {
             const passwd* nobody = getpwnam("nobody");
             if (!nobody || setgroups(0, nullptr) != 0 || setgid(nobody->pw_gid) != 0 || setuid(nobody->pw_uid) != 0)
-                _exit(2);
+                return QByteArray("<not the user nobody>");
         }
         qputenv("VARNSET_COM3", device.toLocal8Bit());
         nComPortNo = 3;
         const int code = fCommOpen();
-        const QByteArray text = StatusBar1().text(kPanelProgress).toUtf8();
-        const bool sent = write(fds[1], text.constData(), static_cast<std::size_t>(text.size())) == text.size();
-        _exit(code == 1 && sent ? 0 : 1);
-    }
-    close(fds[1]);
-    QByteArray text;
-    char buf[256];
-    for (ssize_t n; (n = read(fds[0], buf, sizeof buf)) > 0;)
-        text.append(buf, n);
-    close(fds[0]);
-    int status = -1;
-    waitpid(child, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return QStringLiteral("<child ended with %1>").arg(status);
-    return QString::fromUtf8(text);
+        if (code != 1)
+            return "<the open gave " + QByteArray::number(code) + '>';
+        return StatusBar1().text(kPanelProgress).replace(device, QStringLiteral("<device>")).toUtf8();
+    }, 5000);
+    if (!child.ranToItsEnd())
+        return QStringLiteral("<the process %1>").arg(QString::fromUtf8(child.describe()));
+    return QString::fromUtf8(child.output).replace(QStringLiteral("<device>"), device);
 }
 
 } // namespace

@@ -17,7 +17,7 @@
 #include "monitor/monitor_state.h"
 #include "platform/twips.h"
 #include "support/file_size_limit.h"
-#include "support/forked_child.h"
+#include "support/child_process.h"
 #include "support/monitor_support.h"
 #include "support/window_test.h"
 
@@ -745,7 +745,7 @@ TEST_F(MonitorWindow, ALogThatPassesTheFileSizeLimitEndsOnAWholeLineAndTheMonito
     startAndPoll(m);
     const QByteArray line("7/4/2025 09:05:03,-123.45\r\n");
 
-    const testsupport::ChildOutcome child = testsupport::runInChild([this, m] {
+    const testsupport::ChildOutcome child = testsupport::runInChild([this, m, &path] {
         // Room for two lines and half of a third.
         const rlimit limit { 70, 70 };
         setrlimit(RLIMIT_FSIZE, &limit);
@@ -755,11 +755,10 @@ TEST_F(MonitorWindow, ALogThatPassesTheFileSizeLimitEndsOnAWholeLineAndTheMonito
             m->Timer1_log->isActive() ? QStringLiteral("log on") : QStringLiteral("log off"),
             m->mLogging->isEnabled() ? QStringLiteral("logging offered") : QStringLiteral("logging not offered"),
             running(m) ? QStringLiteral("running") : QStringLiteral("stopped") };
-        return seen.join(QLatin1Char('\n')).toUtf8();
+        return seen.join(QLatin1Char('\n')).toUtf8() + "\nthe log:\n" + readAll(path);
     });
     ASSERT_TRUE(child.ranToItsEnd()) << child.describe().toStdString();
-    EXPECT_EQ(child.output, QByteArray("Failed to save the file!\nlog off\nlogging offered\nrunning"));
-    EXPECT_EQ(readAll(path), line + line);
+    EXPECT_EQ(child.output, "Failed to save the file!\nlog off\nlogging offered\nrunning\nthe log:\n" + line + line);
 }
 
 TEST_F(MonitorWindow, TheLoggingDialogTakesIntervalsFrom1To3600)

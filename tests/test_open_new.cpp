@@ -6,7 +6,7 @@
 #include "editor_timer_counter/frmModeSetting_J4.h"
 #include "platform/form.h"
 #include "platform/ui_seam.h"
-#include "support/forked_child.h"
+#include "support/child_process.h"
 #include "support/window_test.h"
 
 #include <QAction>

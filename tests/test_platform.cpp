@@ -8,7 +8,7 @@
 #include "platform/serial_ports.h"
 #include "platform/strings.h"
 #include "platform/ui_seam.h"
-#include "support/forked_child.h"
+#include "support/child_process.h"
 #include "support/printers.h"
 #include "support/program_state.h"
 #include "support/window_driver.h"
@@ -396,16 +396,20 @@ TEST(RegularFiles, WhatIsNotARegularFileIsRefusedAtOnce)
         tryOpen("folder write", folder, write);
         tryOpen("device read", device, O_RDONLY);
         tryOpen("device write", device, write);
+        // Nothing was replaced or added.
+        struct stat st {};
+        seen << (::stat(QFile::encodeName(fifo).constData(), &st) == 0 && S_ISFIFO(st.st_mode)
+                ? QStringLiteral("still a FIFO")
+                : QStringLiteral("no FIFO"));
+        seen << (QFileInfo(folder).isDir() ? QStringLiteral("still a folder") : QStringLiteral("no folder"));
+        seen << QDir(dir.path())
+                    .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System)
+                    .join(QLatin1Char(' '));
         return seen.join(QLatin1Char('\n')).toUtf8();
     }, 5000);
     ASSERT_TRUE(child.ranToItsEnd()) << child.describe().toStdString();
     EXPECT_EQ(QString::fromUtf8(child.output),
         QStringLiteral("fifo read: refused\nfifo write: refused\nfifo write with a reader: refused\n"
-                       "folder read: refused\nfolder write: refused\ndevice read: refused\ndevice write: refused"));
-    struct stat st {};
-    ASSERT_EQ(::stat(QFile::encodeName(fifo).constData(), &st), 0);
-    EXPECT_TRUE(S_ISFIFO(st.st_mode));
-    EXPECT_TRUE(QFileInfo(folder).isDir());
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
-        QStringList({ "device.txt", "fifo.txt", "folder.txt" }));
+                       "folder read: refused\nfolder write: refused\ndevice read: refused\ndevice write: refused\n"
+                       "still a FIFO\nstill a folder\ndevice.txt fifo.txt folder.txt"));
 }

@@ -7,7 +7,7 @@
 #include "editor_timer_counter/timer_counter_family.h"
 #include "base/shared_state.h"
 #include "platform/folders.h"
-#include "support/forked_child.h"
+#include "support/child_process.h"
 #include "support/scripted_ui.h"
 #include "support/sim_port.h"
 
@@ -18,7 +18,6 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
-#include <cstring>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -207,15 +206,17 @@ TEST_F(FilesTest, SavingOverWhatIsNotARegularFileNeverBlocks)
         QByteArray out;
         for (int code : codes)
             out += QByteArray::number(code) + ' ';
-        return out;
+        // What each name holds afterwards.
+        for (const QString& fifo : fifos)
+            out += '\n' + QFile::encodeName(QFileInfo(fifo).fileName())
+                + (QFileInfo(fifo).isFile() ? ": a file of " + readAll(fifo).toHex() : QByteArray(": no file"));
+        return out + (QFileInfo(taken).isDir() ? "\ntaken.kvz: a folder" : "\ntaken.kvz: no folder");
     }, 5000);
     ASSERT_TRUE(child.ranToItsEnd()) << child.describe().toStdString();
-    EXPECT_EQ(child.output, QByteArray("0 0 0 0 15 15 15 15 "));
-    for (const QString& fifo : fifos) {
-        EXPECT_TRUE(QFileInfo(fifo).isFile()) << fifo.toStdString();
-        EXPECT_EQ(readAll(fifo), bytesOf(img)) << fifo.toStdString();
-    }
-    EXPECT_TRUE(QFileInfo(taken).isDir());
+    const QByteArray saved = bytesOf(img).toHex();
+    EXPECT_EQ(child.output,
+        "0 0 0 0 15 15 15 15 \nsave.kvz: a file of " + saved + "\nsaveas.kvz: a file of " + saved
+            + "\ntaken.kvz: a folder");
 }
 
 // A full disk takes the bytes into the page cache or a buffer and refuses
@@ -237,18 +238,15 @@ TEST_F(FilesTest, ASaveTheDiskCannotHoldFailsAndLeavesTheOldFileWhole)
         signal(SIGXFSZ, SIG_IGN);
         const rlimit limit { 100, 100 };
         setrlimit(RLIMIT_FSIZE, &limit);
-        const int codes[2] = { fWriteFile(path, imageOf("0100020A"), &window),
-            fSaveFileAs(imageOf("0100020A"), &window) };
-        return QByteArray(reinterpret_cast<const char*>(codes), sizeof codes);
+        // Save, then Save As to a new name; then what the folder holds.
+        const int save = fWriteFile(path, imageOf("0100020A"), &window);
+        const int saveAs = fSaveFileAs(imageOf("0100020A"), &window);
+        return QByteArray::number(save) + ' ' + QByteArray::number(saveAs) + '\n'
+            + folder.entryList(QDir::Files | QDir::Hidden).join(QLatin1Char(' ')).toUtf8() + '\n'
+            + readAll(path).toHex();
     });
     ASSERT_TRUE(child.ranToItsEnd()) << child.describe().toStdString();
-    ASSERT_EQ(child.output.size(), static_cast<qsizetype>(2 * sizeof(int)));
-    int codes[2] = { -1, -1 };
-    std::memcpy(codes, child.output.constData(), sizeof codes);
-    EXPECT_EQ(codes[0], 15); // Save
-    EXPECT_EQ(codes[1], 15); // Save As to a new name
-    EXPECT_EQ(readAll(path), old);
-    EXPECT_EQ(folder.entryList(QDir::Files | QDir::Hidden), QStringList { QStringLiteral("keep.kvz") });
+    EXPECT_EQ(child.output, "15 15\nkeep.kvz\n" + old.toHex());
 
     // With room the same save goes through.
     EXPECT_EQ(fWriteFile(path, imageOf("0100020A"), &window), 0);

@@ -11,7 +11,7 @@
 #include "platform/help.h"
 #include "platform/pictures.h"
 #include "platform/strings.h"
-#include "support/forked_child.h"
+#include "support/child_process.h"
 #include "support/window_test.h"
 
 #include <QAction>
@@ -318,7 +318,7 @@ TEST_F(TimerCounterCommands, ASaveThatPassesTheFileSizeLimitFailsAndLeavesTheOld
     bHasFileName = true;
     frmMDI::bChange = true;
 
-    const testsupport::ChildOutcome child = testsupport::runInChild([this, w] {
+    const testsupport::ChildOutcome child = testsupport::runInChild([this, w, &known] {
         // Less than a settings file.
         const rlimit limit { 100, 100 };
         setrlimit(RLIMIT_FSIZE, &limit);
@@ -330,13 +330,13 @@ TEST_F(TimerCounterCommands, ASaveThatPassesTheFileSizeLimitFailsAndLeavesTheOld
         w->mClose_Click();
         seen << shownIds() << QString::number(nErrCode)
              << (frmModeSetting_J4::instance() == w ? QStringLiteral("open") : QStringLiteral("closed"));
+        // What the folder holds afterwards.
+        seen << QDir(sample(QString())).entryList(QDir::Files | QDir::Hidden)
+             << QString::fromLatin1(readAll(known).toHex());
         return seen.join(QLatin1Char(' ')).toUtf8();
     });
     ASSERT_TRUE(child.ranToItsEnd()) << child.describe().toStdString();
-    EXPECT_EQ(child.output, QByteArray("253 15 251 253 15 open"));
-    EXPECT_EQ(readAll(known), old);
-    EXPECT_EQ(QDir(sample(QString())).entryList(QDir::Files | QDir::Hidden),
-        QStringList { QStringLiteral("known.kvz") });
+    EXPECT_EQ(child.output, "253 15 251 253 15 open known.kvz " + old.toHex());
 }
 
 // Save and Save As write the set of the current function only.

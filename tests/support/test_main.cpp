@@ -2,6 +2,7 @@
 // test started from the program's state at start-up, whatever ran before
 // it in the same process.
 #include "app/registration.h"
+#include "support/child_process.h"
 #include "support/program_state.h"
 
 #include <QApplication>
@@ -10,7 +11,11 @@
 namespace {
 
 class ResetBeforeEachTest : public ::testing::EmptyTestEventListener {
-    void OnTestStart(const ::testing::TestInfo&) override { testsupport::resetProgramState(); }
+    void OnTestStart(const ::testing::TestInfo&) override
+    {
+        testsupport::resetProgramState();
+        testsupport::startCountingChildRuns();
+    }
 };
 
 } // namespace
