@@ -5,6 +5,7 @@
 #include "core/frmMDI.h"
 #include "editor_timer_counter/frmModeSetting_J4.h"
 #include "monitor/frmMonitoring.h"
+#include "monitor/poll_status.h"
 #include "platform/folders.h"
 #include "platform/help.h"
 #include "platform/strings.h"
@@ -149,7 +150,8 @@ TEST_F(Help, WithoutABrowserOrAPageAMessageSaysSo)
 }
 
 // The pages the build puts beside the program: each explains every error
-// message in its own language and tells how COM ports map on Linux.
+// message and the monitor's status texts in its own language and tells how
+// COM ports map on Linux.
 TEST(HelpPages, ThePagesBesideTheProgramExplainEveryMessage)
 {
     for (const auto& l : kLanguages) {
@@ -168,6 +170,10 @@ TEST(HelpPages, ThePagesBesideTheProgramExplainEveryMessage)
         }
         for (int id : { 103, 146, 147, 148, 149, 151, 152, 153 })
             EXPECT_TRUE(text.contains(platform::LoadResString(id))) << l.page << ": string " << id;
+        // The monitor's own status texts, as the status bar shows them.
+        for (const QString& status : { fNoAnswerText(kErrTimeOut, l.lang), fNoAnswerText(kErrCommError, l.lang),
+                 fNotThisInstrumentText(l.lang) })
+            EXPECT_TRUE(text.contains(status)) << l.page << ": " << status.toStdString();
         for (const char* word : { "VARNSET_COM", "/dev/ttyUSB", "dialout", "Help_B.html", "Help_C.html", "Help_E.html" })
             EXPECT_TRUE(text.contains(QLatin1String(word)) || QLatin1String(word) == QLatin1String(l.page))
                 << l.page << ": " << word;

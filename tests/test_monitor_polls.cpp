@@ -337,7 +337,7 @@ TEST_F(MonitorPoll, PanelBsFailedReadFailsThePairsPoll)
 // What the status bar says of a failed poll: the reason by the failed
 // read's code, in the user's language; a code that tells nothing gives the
 // text alone.
-TEST(PollStatus, TheNoAnswerTextNamesTheReasonInEachLanguage)
+TEST(PollStatus, TheTextsOfFailedPollsSayWhyInEachLanguage)
 {
     using platform::Language;
     const struct {
@@ -346,14 +346,14 @@ TEST(PollStatus, TheNoAnswerTextNamesTheReasonInEachLanguage)
         const char* zhTW;
         const char* zhCN;
     } cases[] = {
-        { 3, "The instrument does not answer (time-out)", "儀表沒有回應（逾時）", "仪表没有应答（超时）" },
-        { 12, "The instrument does not answer (checksum error)", "儀表沒有回應（檢查碼錯誤）", "仪表没有应答（校验码错误）" },
-        { 28, "The instrument does not answer (exception 01)", "儀表沒有回應（例外碼 01）", "仪表没有应答（异常码 01）" },
-        { 29, "The instrument does not answer (exception 02)", "儀表沒有回應（例外碼 02）", "仪表没有应答（异常码 02）" },
-        { 23, "The instrument does not answer (exception)", "儀表沒有回應（例外回應）", "仪表没有应答（异常应答）" },
-        { 1, "The instrument does not answer (its port is gone)", "儀表沒有回應（連接埠已中斷）", "仪表没有应答（端口已断开）" },
-        { 0, "The instrument does not answer", "儀表沒有回應", "仪表没有应答" },
-        { 99, "The instrument does not answer", "儀表沒有回應", "仪表没有应答" },
+        { 3, "No answer (time-out)", "儀表沒有回應（逾時）", "仪表没有应答（超时）" },
+        { 12, "No answer (checksum error)", "儀表沒有回應（檢查碼錯誤）", "仪表没有应答（校验码错误）" },
+        { 28, "No answer (exception 01)", "儀表沒有回應（例外碼 01）", "仪表没有应答（异常码 01）" },
+        { 29, "No answer (exception 02)", "儀表沒有回應（例外碼 02）", "仪表没有应答（异常码 02）" },
+        { 23, "No answer (exception)", "儀表沒有回應（例外回應）", "仪表没有应答（异常应答）" },
+        { 1, "No answer (the port is gone)", "儀表沒有回應（連接埠已中斷）", "仪表没有应答（端口已断开）" },
+        { 0, "No answer", "儀表沒有回應", "仪表没有应答" },
+        { 99, "No answer", "儀表沒有回應", "仪表没有应答" },
     };
     for (const auto& c : cases) {
         EXPECT_EQ(fNoAnswerText(c.code, Language::English), QString::fromUtf8(c.en)) << c.code;
@@ -361,7 +361,12 @@ TEST(PollStatus, TheNoAnswerTextNamesTheReasonInEachLanguage)
         EXPECT_EQ(fNoAnswerText(c.code, Language::TraditionalChinese), QString::fromUtf8(c.zhTW)) << c.code;
         EXPECT_EQ(fNoAnswerText(c.code, Language::SimplifiedChinese), QString::fromUtf8(c.zhCN)) << c.code;
     }
+    EXPECT_EQ(fNotThisInstrumentText(Language::English), QStringLiteral("Another instrument answers"));
+    EXPECT_EQ(fNotThisInstrumentText(Language::Neutral), QStringLiteral("Another instrument answers"));
+    EXPECT_EQ(fNotThisInstrumentText(Language::TraditionalChinese), QString::fromUtf8("回應的不是監視中的儀表"));
+    EXPECT_EQ(fNotThisInstrumentText(Language::SimplifiedChinese), QString::fromUtf8("应答的不是监视中的仪表"));
     platform::setLanguage(Language::SimplifiedChinese);
     EXPECT_EQ(fNoAnswerText(3), QString::fromUtf8("仪表没有应答（超时）"));
+    EXPECT_EQ(fNotThisInstrumentText(), QString::fromUtf8("应答的不是监视中的仪表"));
     platform::setLanguage(Language::English);
 }

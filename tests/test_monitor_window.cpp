@@ -1017,7 +1017,7 @@ TEST_F(MonitorWindow, AnotherInstrumentBehindTheReturningPortIsNeitherShownNorLo
             { kRegCheck0, kRegCheck1, kRegType, 0x606, 0x610, 0x630, 0x670 } },
     };
     const QString name = home.filePath(QStringLiteral("ttyVARN"));
-    const QString notThis = QStringLiteral("The instrument that answers is not the one being monitored");
+    const QString notThis = QStringLiteral("Another instrument answers");
     qputenv("VARNSET_COM1", name.toLocal8Bit());
     nComPortNo = 1;
     nTimeOutMs = 100;
@@ -1095,11 +1095,11 @@ TEST_F(MonitorWindow, WhileTheInstrumentDoesNotAnswerTheStatusBarSaysWhy)
         varnsim::FaultKind fault;
         const char* text;
     } cases[] = {
-        { varnsim::FaultKind::Silence, "The instrument does not answer (time-out)" },
-        { varnsim::FaultKind::Exception02, "The instrument does not answer (exception 02)" },
-        { varnsim::FaultKind::Exception01, "The instrument does not answer (exception 01)" },
-        { varnsim::FaultKind::Exception04, "The instrument does not answer (exception)" },
-        { varnsim::FaultKind::BadLrc, "The instrument does not answer (checksum error)" },
+        { varnsim::FaultKind::Silence, "No answer (time-out)" },
+        { varnsim::FaultKind::Exception02, "No answer (exception 02)" },
+        { varnsim::FaultKind::Exception01, "No answer (exception 01)" },
+        { varnsim::FaultKind::Exception04, "No answer (exception)" },
+        { varnsim::FaultKind::BadLrc, "No answer (checksum error)" },
     };
     frmMonitoring* m = openCounterShowingMinus12345();
     const std::int32_t timeOut = nTimeOutMs;
@@ -1162,12 +1162,12 @@ TEST_F(MonitorWindow, APartialAnswerAfterTheReturnOfThePortSaysWhyItFails)
     };
     const Case cases[] = {
         { "exception 02 on the function", varnsim::Fault { .kind = varnsim::FaultKind::Exception02, .address = 0x432, .count = -1 },
-            "The instrument does not answer (exception 02)" },
+            "No answer (exception 02)" },
         { "silent on the function", varnsim::Fault { .kind = varnsim::FaultKind::Silence, .address = 0x432, .count = -1 },
-            "The instrument does not answer (time-out)" },
+            "No answer (time-out)" },
         { "silent on the type", varnsim::Fault { .kind = varnsim::FaultKind::Silence, .address = kRegType, .count = -1 },
-            "The instrument does not answer (time-out)" },
-        { "no instrument", std::nullopt, "The instrument does not answer (time-out)" },
+            "No answer (time-out)" },
+        { "no instrument", std::nullopt, "No answer (time-out)" },
     };
     // The name the port is known by; the test links it to a simulator only
     // once that simulator is set up, so no poll meets it half-made.
@@ -1202,7 +1202,7 @@ TEST_F(MonitorWindow, APartialAnswerAfterTheReturnOfThePortSaysWhyItFails)
         pullOut();
         int failed = m->nFailedPolls;
         ASSERT_TRUE(waitUntil([&] { return m->nFailedPolls > failed; }));
-        const QString gone = QStringLiteral("The instrument does not answer (its port is gone)");
+        const QString gone = QStringLiteral("No answer (the port is gone)");
         EXPECT_EQ(StatusBar1().text(kPanelProgress), gone);
         progress.take(); // what came before the first failure (a line event, "Read...")
 

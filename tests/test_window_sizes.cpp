@@ -2,6 +2,8 @@
 // of a small main window.
 #include "core/frmMDI.h"
 #include "monitor/frmMonitoring.h"
+#include "base/errors.h"
+#include "monitor/poll_status.h"
 #include "platform/form.h"
 #include "platform/twips.h"
 #include "support/third_series_test.h"
@@ -107,4 +109,47 @@ TEST_F(WindowSizes, AtASmallSizeTheStatusPanelsNeverOverlap)
         }
         EXPECT_LT(mdi->statusPanel(4)->geometry().right(), mdi->statusBar()->width());
     }
+}
+
+// Every status text of the monitor's own shows whole in the main window's
+// last status panel at the window's opening size, in each language, beside
+// the longest texts the other panels hold while monitoring.
+TEST_F(WindowSizes, EveryStatusTextOfTheMonitorShowsWholeAtTheOpeningSize)
+{
+    using platform::Language;
+    mainWindowAtItsDefaultSize();
+    frmModeSetting_J4* w = openWindow(1034);
+    w->mMonitoring_Click();
+    ASSERT_NE(frmMonitoring::instance(), nullptr);
+    StatusBar1().setText(kPanelComm, QStringLiteral("COM16 , 57600 , E , 7 , 2"));
+    StatusBar1().setText(kPanelDevice, QStringLiteral("Device ID(Hex) : FF"));
+    auto* panel = qobject_cast<platform::StatusPanel*>(mdi->statusPanel(kPanelProgress));
+    ASSERT_NE(panel, nullptr);
+    // A text's width, a Chinese character taken as wide as the font is
+    // high: without a Chinese font installed, Qt measures one narrower
+    // than a real font draws it.
+    const auto widest = [&](const QString& text) {
+        QString latin;
+        int chinese = 0;
+        for (const QChar c : text) {
+            if (c.unicode() >= 0x2E80)
+                ++chinese;
+            else
+                latin.append(c);
+        }
+        return panel->fontMetrics().horizontalAdvance(latin) + chinese * panel->fontMetrics().height();
+    };
+    const int reasons[] = { 0, kErrTimeOut, kErrNoResponse, kErrIllegalFunction, kErrIllegalAddress, kErrData,
+        kErrCommError };
+    for (const Language lang : { Language::English, Language::TraditionalChinese, Language::SimplifiedChinese }) {
+        QStringList texts { fNotThisInstrumentText(lang) };
+        for (const int code : reasons)
+            texts << fNoAnswerText(code, lang);
+        for (const QString& text : texts) {
+            StatusBar1().setText(kPanelProgress, text);
+            QCoreApplication::processEvents();
+            EXPECT_LE(widest(text), panel->textRoom()) << text.toStdString();
+        }
+    }
+    StatusBar1().setText(kPanelProgress, QString());
 }

@@ -43,10 +43,6 @@ using platform::twips;
 // The poll tick while the instrument answers.
 constexpr int kPollTickMs = 5;
 
-// Why the polls fail while the port's name leads to an instrument other
-// than the one the run started with.
-const QString kNotThisInstrument = QStringLiteral("The instrument that answers is not the one being monitored");
-
 frmMonitoring* g_monitor = nullptr;
 std::function<QDateTime()> g_now;
 
@@ -567,7 +563,7 @@ void frmMonitoring::Timer1_monitor_Timer()
         if (result == 0)
             m_identityUnsure = false;
         else if (result == kErrMachineType || result == kErrMemoryAddress)
-            failure = kNotThisInstrument;
+            failure = fNotThisInstrumentText();
     }
     if (result == 0) {
         // The poll of the family the start chose.

@@ -21,7 +21,10 @@ struct Text {
     }
 };
 
-constexpr Text kNoAnswer { "The instrument does not answer", "儀表沒有回應", "仪表没有应答" };
+// Each short enough to show whole in the status bar's last panel while
+// the main window has its opening size.
+constexpr Text kNoAnswer { "No answer", "儀表沒有回應", "仪表没有应答" };
+constexpr Text kNotThisInstrument { "Another instrument answers", "回應的不是監視中的儀表", "应答的不是监视中的仪表" };
 
 struct Reason {
     int code;
@@ -35,7 +38,7 @@ constexpr Reason kReasons[] = {
     { kErrIllegalFunction, { " (exception 01)", "（例外碼 01）", "（异常码 01）" } },
     { kErrIllegalAddress, { " (exception 02)", "（例外碼 02）", "（异常码 02）" } },
     { kErrData, { " (exception)", "（例外回應）", "（异常应答）" } },
-    { kErrCommError, { " (its port is gone)", "（連接埠已中斷）", "（端口已断开）" } },
+    { kErrCommError, { " (the port is gone)", "（連接埠已中斷）", "（端口已断开）" } },
 };
 
 } // namespace
@@ -50,5 +53,9 @@ QString fNoAnswerText(int code, platform::Language lang)
 }
 
 QString fNoAnswerText(int code) { return fNoAnswerText(code, platform::language()); }
+
+QString fNotThisInstrumentText(platform::Language lang) { return kNotThisInstrument.in(lang); }
+
+QString fNotThisInstrumentText() { return fNotThisInstrumentText(platform::language()); }
 
 } // namespace varn

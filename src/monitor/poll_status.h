@@ -13,4 +13,10 @@ namespace varn {
 QString fNoAnswerText(int code, platform::Language lang);
 QString fNoAnswerText(int code);
 
+// That the instrument answering the port is not the one the run started
+// with (another instrument, or this one switched to another function), in
+// the given language (the user's when none is given).
+QString fNotThisInstrumentText(platform::Language lang);
+QString fNotThisInstrumentText();
+
 } // namespace varn

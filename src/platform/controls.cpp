@@ -125,13 +125,15 @@ QSize StatusPanel::minimumSizeHint() const
     return { std::max(m_least, widthFor(QStringLiteral("M…"))), QLabel::sizeHint().height() };
 }
 
+int StatusPanel::textRoom() const { return contentsRect().width() - 2 * kPanelTextPad; }
+
 void StatusPanel::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     drawFrame(&p);
     const QRect r = contentsRect().adjusted(kPanelTextPad, 0, -kPanelTextPad, 0);
     p.setPen(palette().color(foregroundRole()));
-    p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter, fontMetrics().elidedText(text(), Qt::ElideRight, r.width()));
+    p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter, fontMetrics().elidedText(text(), Qt::ElideRight, textRoom()));
 }
 
 Caption::Caption(QWidget* parent)

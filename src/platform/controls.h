@@ -82,6 +82,8 @@ public:
     StatusPanel(int preferredWidth, int leastWidth, QWidget* parent = nullptr);
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+    // The width the text is drawn in: a text wider than this ends in "…".
+    int textRoom() const;
 
 protected:
     void paintEvent(QPaintEvent* e) override;
