@@ -1204,7 +1204,10 @@ TEST_F(MonitorWindow, APartialAnswerAfterTheReturnOfThePortSaysWhyItFails)
         ASSERT_TRUE(waitUntil([&] { return m->nFailedPolls > failed; }));
         const QString gone = QStringLiteral("No answer (the port is gone)");
         EXPECT_EQ(StatusBar1().text(kPanelProgress), gone);
-        progress.take(); // what came before the first failure (a line event, "Read...")
+        // All so far: the reads or the last case's text, the line's own event
+        // ("Receive Error!") that stands while the broken-off poll runs out,
+        // and this first failure's text.
+        progress.take();
 
         plugIn([&c, &counter](varnsim::Simulator& d) {
             if (!c.fault)

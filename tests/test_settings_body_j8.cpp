@@ -28,9 +28,11 @@ SettingsImage toImage(const QByteArray& bytes)
     return image;
 }
 
-// The image of the example: configuration 0, key protection on,
-// timer range 0 counting down with output 3, counter B on increment with
-// decimal point 2, speed 3 and output 11.
+// A worked example of configuration 0 with most settings away from their
+// defaults, as the first test below enters it in the window and as the
+// loader's cases start from it: key protection on, timer range 0 counting
+// down with output 3, counter B on increment with decimal point 2, speed 3
+// and output 11.
 const QByteArray kConfiguration0 = imageWith("010A",
     { { 8, "1" }, { 26, "1" }, { 28, "3" }, { 29, "1234.56" }, { 36, "0001.50" }, { 52, "623B" }, { 57, "01.000" },
         { 63, "0012.34" }, { 70, "0000.05" }, { 251, "1" } });
