@@ -27,7 +27,7 @@ namespace testsupport {
 namespace {
 
 // The environment variable that makes a test process the new process of
-// one call: "<call> <report fd> <parent pid> <test name>".
+// one call: "<call> <parent pid> <test name>".
 constexpr char kMarker[] = "VARNSET_TEST_CHILD";
 // The descriptor the new process reports on.
 constexpr int kReportFd = 3;
@@ -42,7 +42,6 @@ struct Role {
     bool isChild = false;
     std::string test;
     int call = -1;
-    int reportFd = -1;
 };
 
 Role readRole()
@@ -53,13 +52,13 @@ Role readRole()
         return role;
     int used = 0;
     int parent = 0;
-    if (std::sscanf(marker, "%d %d %d %n", &role.call, &role.reportFd, &parent, &used) != 3 || used == 0)
+    if (std::sscanf(marker, "%d %d %n", &role.call, &parent, &used) != 2 || used == 0)
         return role;
     role.test = marker + used;
     role.isChild = true;
     // A process the test itself starts must not hold the report open (the
     // parent reads it to its end), nor take this process's role.
-    ::fcntl(role.reportFd, F_SETFD, FD_CLOEXEC);
+    ::fcntl(kReportFd, F_SETFD, FD_CLOEXEC);
     ::unsetenv(kMarker);
     // A parent killed at its own deadline takes this process with it.
     ::prctl(PR_SET_PDEATHSIG, SIGKILL);
@@ -106,11 +105,10 @@ bool writeAll(int fd, const char* data, qsizetype size)
 // goes on only in the parent).
 [[noreturn]] void runHere(const std::function<QByteArray()>& body)
 {
-    const int fd = role().reportFd;
-    if (!writeAll(fd, &kReached, 1))
+    if (!writeAll(kReportFd, &kReached, 1))
         ::_exit(1);
     const QByteArray out = body();
-    const bool sent = writeAll(fd, out.constData(), out.size());
+    const bool sent = writeAll(kReportFd, out.constData(), out.size());
     std::fflush(stdout);
     std::fflush(stderr);
     ::_exit(sent ? 0 : 1);
@@ -187,6 +185,8 @@ ChildOutcome runElsewhere(const std::string& test, int call, int timeoutMs)
         return outcome;
     }
     const QString console = scratch.filePath(QStringLiteral("console.txt"));
+    const QString tmp = scratch.filePath(QStringLiteral("tmp"));
+    ::mkdir(QFile::encodeName(tmp).constData(), 0711);
     int fds[2];
     if (::pipe2(fds, O_CLOEXEC) != 0) {
         outcome.problem = "no pipe for the process";
@@ -199,10 +199,8 @@ ChildOutcome runElsewhere(const std::string& test, int call, int timeoutMs)
     }
 
     std::vector<std::string> args { "varnset_tests", "--gtest_filter=" + test };
-    std::vector<std::string> env = childEnvironment(
-        std::to_string(call) + ' ' + std::to_string(kReportFd) + ' ' + std::to_string(::getpid()) + ' ' + test,
-        scratch.path() + QStringLiteral("/tmp"));
-    ::mkdir(QFile::encodeName(scratch.filePath(QStringLiteral("tmp"))).constData(), 0711);
+    std::vector<std::string> env
+        = childEnvironment(std::to_string(call) + ' ' + std::to_string(::getpid()) + ' ' + test, tmp);
     const QByteArray consolePath = QFile::encodeName(console);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -256,7 +254,7 @@ ChildOutcome runElsewhere(const std::string& test, int call, int timeoutMs)
     ::close(fds[0]);
     // A process that closed its report ends at once; one that did not, or
     // hangs on its way out, is killed.
-    outcome.status = reap(pid, ended ? std::max<qint64>(0, deadline - clock.elapsed()) : 0);
+    outcome.status = reap(pid, ended ? std::max<qint64>(1000, deadline - clock.elapsed()) : 0);
     outcome.finished = ended;
     outcome.console = tailOf(console);
     return outcome;
