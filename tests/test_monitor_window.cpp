@@ -152,9 +152,10 @@ protected:
 
 // Runs `action` once from inside the wait of a read that the window's start
 // or poll makes: where a click or a close lands while a reply is awaited.
+// The watch goes with the window, should the test end before it fires.
 void whileAReadWaits(frmMonitoring* m, std::function<void()> action)
 {
-    auto* t = new QTimer(QCoreApplication::instance());
+    auto* t = new QTimer(m);
     t->setInterval(1);
     QObject::connect(t, &QTimer::timeout, t, [t, m, action] {
         if (!m->busy() || !fExchangeBusy())
@@ -408,7 +409,6 @@ TEST_F(MonitorWindow, PollsNeverOverlapWhileStopStartAndReturnAreClicked)
     opts.pace = true;
     simulate(varnsim::Family::J4, opts);
     instrument().setAnimate(true);
-    nTimeOutMs = 300;
     frmMonitoring* m = openMonitor();
 
     for (int round = 0; round < 3; ++round) {
