@@ -1,8 +1,8 @@
 // The windows in the main window at its default size, and the status bar
 // of a small main window.
+#include "base/errors.h"
 #include "core/frmMDI.h"
 #include "monitor/frmMonitoring.h"
-#include "base/errors.h"
 #include "monitor/poll_status.h"
 #include "platform/form.h"
 #include "platform/twips.h"

@@ -125,15 +125,17 @@ QSize StatusPanel::minimumSizeHint() const
     return { std::max(m_least, widthFor(QStringLiteral("M…"))), QLabel::sizeHint().height() };
 }
 
-int StatusPanel::textRoom() const { return contentsRect().width() - 2 * kPanelTextPad; }
+QRect StatusPanel::textRect() const { return contentsRect().adjusted(kPanelTextPad, 0, -kPanelTextPad, 0); }
+
+int StatusPanel::textRoom() const { return textRect().width(); }
 
 void StatusPanel::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     drawFrame(&p);
-    const QRect r = contentsRect().adjusted(kPanelTextPad, 0, -kPanelTextPad, 0);
     p.setPen(palette().color(foregroundRole()));
-    p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter, fontMetrics().elidedText(text(), Qt::ElideRight, textRoom()));
+    p.drawText(textRect(), Qt::AlignLeft | Qt::AlignVCenter,
+        fontMetrics().elidedText(text(), Qt::ElideRight, textRoom()));
 }
 
 Caption::Caption(QWidget* parent)

@@ -89,6 +89,7 @@ protected:
     void paintEvent(QPaintEvent* e) override;
 
 private:
+    QRect textRect() const;
     int widthFor(const QString& shown) const;
     int m_preferred;
     int m_least;

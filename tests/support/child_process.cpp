@@ -276,9 +276,9 @@ bool ChildOutcome::ranToItsEnd() const
 
 QByteArray ChildOutcome::describe() const
 {
-    QByteArray what;
     if (!problem.isEmpty())
         return problem;
+    QByteArray what;
     if (!finished && !reached)
         what = "did not come to its scenario within " + QByteArray::number(kReachMs / 1000) + " s";
     else if (!finished)
