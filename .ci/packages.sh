@@ -3,7 +3,9 @@
 #   ensure_packages test   that, and what the tests need: GoogleTest, and clang
 #                          with its runtimes for the fuzz targets (./test)
 ensure_packages() {
-  local needed=(cmake g++ make qt6-base-dev qt6-serialport-dev libgl-dev fonts-liberation)
+  # qt6-translations-l10n: Qt's own buttons and dialogs in the program's language
+  # (Qt's libraries only recommend it).
+  local needed=(cmake g++ make qt6-base-dev qt6-serialport-dev qt6-translations-l10n libgl-dev fonts-liberation)
   if [ "${1:-}" = test ]; then
     needed+=(libgtest-dev clang libclang-rt-dev)
   fi

@@ -13,6 +13,7 @@
 #include "support/program_state.h"
 #include "support/window_driver.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -325,6 +326,92 @@ TEST_F(BoxPlacement, AFileDialogWithNoWindowActiveBelongsToTheMainWindow)
     EXPECT_EQ(realUiSeam().fileDialog(request).outcome, FileDialogResult::Outcome::Cancelled);
     ASSERT_TRUE(shown);
     EXPECT_EQ(parent, &main);
+}
+
+// The texts of the buttons that the modal window `show` puts up carries,
+// sorted; the window is closed at once, as by its close button.
+static QStringList buttonsShownBy(const std::function<void()>& show)
+{
+    QStringList texts;
+    QTimer::singleShot(0, [&texts] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            for (const QAbstractButton* b : modal->findChildren<QAbstractButton*>())
+                if (b->isVisible() && !b->text().isEmpty())
+                    texts << b->text();
+            modal->close();
+        }
+    });
+    show();
+    texts.sort();
+    return texts;
+}
+
+static QStringList yesNoCancelBoxButtons()
+{
+    return buttonsShownBy([] {
+        realUiSeam().message(QStringLiteral("?"), QStringLiteral("VARN SET"), MsgIcon::Question,
+            MsgButtons::YesNoCancel);
+    });
+}
+
+// Qt's own texts follow the language of the program's own: the standard
+// buttons of a message box and the buttons of the file dialogs.
+TEST(QtTexts, MessageBoxesAndFileDialogsSpeakTheProgramsLanguage)
+{
+    const struct {
+        Language lang;
+        QStringList yesNoCancel, ok, open, save;
+    } cases[] = {
+        { Language::English, { "&No", "&Yes", "Cancel" }, { "OK" }, { "&Open", "Cancel" }, { "&Save", "Cancel" } },
+        { Language::TraditionalChinese, { "取消", "否(&N)", "是(&Y)" }, { "確定" }, { "取消", "開啟(&O)" },
+            { "儲存(&S)", "取消" } },
+        { Language::SimplifiedChinese, { "取消", "否(&N)", "是(&Y)" }, { "确定" }, { "取消", "打开(&O)" },
+            { "保存(&S)", "取消" } },
+    };
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const auto sorted = [](QStringList l) {
+        l.sort();
+        return l;
+    };
+    for (const auto& c : cases) {
+        setLanguage(c.lang);
+        SCOPED_TRACE(int(c.lang));
+        EXPECT_EQ(yesNoCancelBoxButtons(), sorted(c.yesNoCancel));
+        EXPECT_EQ(buttonsShownBy([] {
+            realUiSeam().message(QStringLiteral("!"), QStringLiteral("Error"), MsgIcon::Exclamation, MsgButtons::Ok);
+        }),
+            sorted(c.ok));
+        for (const FileDialogMode mode : { FileDialogMode::Open, FileDialogMode::Save }) {
+            FileDialogRequest request;
+            request.mode = mode;
+            request.title = QStringLiteral("kvz");
+            request.filter = QStringLiteral("kvz(*.kvz)|*.kvz");
+            request.initialDir = dir.path();
+            const QStringList shown = buttonsShownBy([&] { realUiSeam().fileDialog(request); });
+            // The dialog's other buttons are pictures without text.
+            EXPECT_EQ(shown, sorted(mode == FileDialogMode::Open ? c.open : c.save));
+        }
+    }
+    setLanguage(Language::English);
+}
+
+// Without Qt's catalogue of the language, Qt's texts stay English and the
+// rest goes on: the program's texts are its own.
+TEST(QtTexts, WithoutTheCatalogueQtsTextsStayEnglish)
+{
+    EXPECT_EQ(qtCatalogueName(Language::English), QString());
+    EXPECT_EQ(qtCatalogueName(Language::TraditionalChinese), QStringLiteral("qtbase_zh_TW"));
+    EXPECT_EQ(qtCatalogueName(Language::SimplifiedChinese), QStringLiteral("qtbase_zh_CN"));
+    QTemporaryDir empty;
+    ASSERT_TRUE(empty.isValid());
+    setLanguage(Language::TraditionalChinese);
+    ASSERT_EQ(yesNoCancelBoxButtons(), (QStringList { "取消", "否(&N)", "是(&Y)" }));
+    EXPECT_FALSE(installQtTexts(empty.path()));
+    EXPECT_EQ(yesNoCancelBoxButtons(), (QStringList { "&No", "&Yes", "Cancel" }));
+    EXPECT_EQ(language(), Language::TraditionalChinese);
+    EXPECT_EQ(LoadResString(127), LoadResString(127, Language::TraditionalChinese));
+    setLanguage(Language::English);
 }
 
 // A regular file opens for reading and for writing, and what comes back is

@@ -2,9 +2,12 @@
 // a serial line.
 #include "app/registration.h"
 #include "core/frmLogin.h"
+#include "platform/strings.h"
 
 #include <QApplication>
 #include <QTimer>
+
+#include <cstdio>
 
 int main(int argc, char** argv)
 {
@@ -14,6 +17,13 @@ int main(int argc, char** argv)
     // ("Error — VARN SET"), and the main window's caption already names the
     // program.
     varn::fRegisterProgramParts();
+    // Qt's own buttons and dialogs in the language the program speaks.
+    if (!platform::installQtTexts())
+        std::fprintf(stderr,
+            "varnset: Qt's own buttons and dialogs stay in English: %s.qm is not in %s "
+            "(Debian's package qt6-translations-l10n has it)\n",
+            qPrintable(platform::qtCatalogueName(platform::language())),
+            qPrintable(platform::qtTranslationsFolder()));
 
     varn::frmLogin splash;
     splash.show();

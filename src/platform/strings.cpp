@@ -1,6 +1,10 @@
 #include "platform/strings.h"
 
+#include <QCoreApplication>
+#include <QLibraryInfo>
 #include <QLocale>
+#include <QPointer>
+#include <QTranslator>
 #include <algorithm>
 #include <optional>
 
@@ -10,6 +14,11 @@ namespace {
 std::optional<Language> g_language;
 const StringEntry* g_table = nullptr;
 std::size_t g_tableSize = 0;
+
+// Qt's catalogue in use, and the file it came from; it belongs to the
+// application, so it goes with it.
+QPointer<QTranslator> g_qtCatalogue;
+QString g_qtCatalogueFile;
 
 const StringEntry* findEntry(int id)
 {
@@ -51,7 +60,47 @@ Language language()
     return *g_language;
 }
 
-void setLanguage(Language lang) { g_language = lang; }
+void setLanguage(Language lang)
+{
+    g_language = lang;
+    if (QCoreApplication::instance())
+        installQtTexts();
+}
+
+QString qtCatalogueName(Language lang)
+{
+    switch (lang) {
+    case Language::TraditionalChinese: return QStringLiteral("qtbase_zh_TW");
+    case Language::SimplifiedChinese: return QStringLiteral("qtbase_zh_CN");
+    default: return {};
+    }
+}
+
+QString qtTranslationsFolder() { return QLibraryInfo::path(QLibraryInfo::TranslationsPath); }
+
+bool installQtTexts() { return installQtTexts(qtTranslationsFolder()); }
+
+bool installQtTexts(const QString& folder)
+{
+    const QString name = qtCatalogueName(language());
+    const QString file = name.isEmpty() ? QString() : folder + QLatin1Char('/') + name + QStringLiteral(".qm");
+    if (g_qtCatalogue && file == g_qtCatalogueFile)
+        return true;
+    // Every widget hears of a change of catalogue and takes Qt's texts
+    // anew, so a change is made only when the language asks for one.
+    delete g_qtCatalogue;
+    g_qtCatalogueFile.clear();
+    if (file.isEmpty())
+        return true;
+    auto* catalogue = new QTranslator(QCoreApplication::instance());
+    if (!catalogue->load(file) || !QCoreApplication::installTranslator(catalogue)) {
+        delete catalogue;
+        return false;
+    }
+    g_qtCatalogue = catalogue;
+    g_qtCatalogueFile = file;
+    return true;
+}
 
 int systemLangId()
 {

@@ -27,9 +27,27 @@ enum class Language { TraditionalChinese, English, SimplifiedChinese, Neutral };
 Language languageFromLocaleName(const QString& localeName);
 
 // The language the texts are loaded in. Starts from the user's locale the
-// first time it is asked; tests and the program may set it.
+// first time it is asked; tests and the program may set it. Setting it
+// sets Qt's own texts to the same language (below).
 Language language();
 void setLanguage(Language lang);
+
+// Qt's own texts (the standard buttons of every message box, the file
+// dialogs, a text box's menu) come in the language of the program's texts,
+// from Qt's catalogue of that language: "qtbase_zh_TW" for Traditional
+// Chinese, "qtbase_zh_CN" for Simplified Chinese, none for English.
+QString qtCatalogueName(Language lang);
+
+// Installs the catalogue of language(), in place of one installed before,
+// from Qt's translations folder or from `folder`. Without a catalogue
+// (English, or a folder that lacks it) Qt's texts are its English ones.
+// False when the language has a catalogue that could not be loaded.
+bool installQtTexts();
+bool installQtTexts(const QString& folder);
+
+// Qt's translations folder: where Debian's qt6-translations-l10n puts the
+// catalogues.
+QString qtTranslationsFolder();
 
 // The Windows language id the help-file choice looks at: 1028 for
 // Traditional Chinese, 2052 for Simplified Chinese, 1033 otherwise.
