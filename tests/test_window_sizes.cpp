@@ -1,6 +1,9 @@
 // The windows in the main window at its default size, and the status bar
 // of a small main window.
 #include "base/errors.h"
+#include "base/line_settings.h"
+#include "base/main_window.h"
+#include "base/shared_state.h"
 #include "core/frmMDI.h"
 #include "monitor/frmMonitoring.h"
 #include "monitor/poll_status.h"
@@ -121,8 +124,30 @@ TEST_F(WindowSizes, EveryStatusTextOfTheMonitorShowsWholeAtTheOpeningSize)
     frmModeSetting_J4* w = openWindow(1034);
     w->mMonitoring_Click();
     ASSERT_NE(frmMonitoring::instance(), nullptr);
-    StatusBar1().setText(kPanelComm, QStringLiteral("COM16 , 57600 , E , 7 , 2"));
-    StatusBar1().setText(kPanelDevice, QStringLiteral("Device ID(Hex) : FF"));
+    // The widest texts the program can put in panels 2 and 3, from every
+    // line setting and every station id.
+    QString widestComm, widestDevice;
+    const auto keepIfWider = [&](QString& widest, int p) {
+        const QString text = StatusBar1().text(p);
+        const QFontMetrics metrics = mdi->statusPanel(p)->fontMetrics();
+        if (metrics.horizontalAdvance(text) > metrics.horizontalAdvance(widest))
+            widest = text;
+    };
+    for (nComPortNo = platform::kFirstComPort; nComPortNo <= platform::kLastComPort; ++nComPortNo)
+        for (nBaudRateIdx = 0; nBaudRateIdx < std::int16_t(kBaudRates.size()); ++nBaudRateIdx)
+            for (nParityIdx = 0; nParityIdx < 3; ++nParityIdx)
+                for (nDataBitsIdx = 0; nDataBitsIdx < 2; ++nDataBitsIdx)
+                    for (nStopBitsIdx = 0; nStopBitsIdx < 2; ++nStopBitsIdx) {
+                        sCommSettingText = fBuildCommSettingText();
+                        fShowCommStatus();
+                        keepIfWider(widestComm, kPanelComm);
+                    }
+    for (nDeviceID = 1; nDeviceID <= 255; ++nDeviceID) {
+        fShowCommStatus();
+        keepIfWider(widestDevice, kPanelDevice);
+    }
+    StatusBar1().setText(kPanelComm, widestComm);
+    StatusBar1().setText(kPanelDevice, widestDevice);
     auto* panel = qobject_cast<platform::StatusPanel*>(mdi->statusPanel(kPanelProgress));
     ASSERT_NE(panel, nullptr);
     // A text's width, a Chinese character taken as wide as the font is
@@ -139,13 +164,8 @@ TEST_F(WindowSizes, EveryStatusTextOfTheMonitorShowsWholeAtTheOpeningSize)
         }
         return panel->fontMetrics().horizontalAdvance(latin) + chinese * panel->fontMetrics().height();
     };
-    const int reasons[] = { 0, kErrTimeOut, kErrNoResponse, kErrIllegalFunction, kErrIllegalAddress, kErrData,
-        kErrCommError };
     for (const Language lang : { Language::English, Language::TraditionalChinese, Language::SimplifiedChinese }) {
-        QStringList texts { fNotThisInstrumentText(lang) };
-        for (const int code : reasons)
-            texts << fNoAnswerText(code, lang);
-        for (const QString& text : texts) {
+        for (const QString& text : fPollStatusTexts(lang)) {
             StatusBar1().setText(kPanelProgress, text);
             QCoreApplication::processEvents();
             EXPECT_LE(widest(text), panel->textRoom()) << text.toStdString();

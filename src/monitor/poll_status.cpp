@@ -58,4 +58,12 @@ QString fNotThisInstrumentText(platform::Language lang) { return kNotThisInstrum
 
 QString fNotThisInstrumentText() { return fNotThisInstrumentText(platform::language()); }
 
+QStringList fPollStatusTexts(platform::Language lang)
+{
+    QStringList texts { fNotThisInstrumentText(lang), fNoAnswerText(0, lang) };
+    for (const Reason& r : kReasons)
+        texts << fNoAnswerText(r.code, lang);
+    return texts;
+}
+
 } // namespace varn

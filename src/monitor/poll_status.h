@@ -3,6 +3,7 @@
 #include "platform/strings.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace varn {
 
@@ -18,5 +19,9 @@ QString fNoAnswerText(int code);
 // the given language (the user's when none is given).
 QString fNotThisInstrumentText(platform::Language lang);
 QString fNotThisInstrumentText();
+
+// Every text above in the given language: the wrong-instrument text, and
+// the no-answer text without a reason and with each reason there is.
+QStringList fPollStatusTexts(platform::Language lang);
 
 } // namespace varn
