@@ -22,7 +22,6 @@
 
 #include <fcntl.h>
 #include <grp.h>
-#include <pwd.h>
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -348,11 +347,8 @@ namespace {
 QString openAsAUserWouldAndGetTheReason(const QString& device)
 {
     const testsupport::ChildOutcome child = testsupport::runInChild([&] {
-        if (geteuid() == 0) {
-            const passwd* nobody = getpwnam("nobody");
-            if (!nobody || setgroups(0, nullptr) != 0 || setgid(nobody->pw_gid) != 0 || setuid(nobody->pw_uid) != 0)
-                return QByteArray("<not the user nobody>");
-        }
+        if (!testsupport::becomeUserNobody())
+            return QByteArray("<not the user nobody>");
         qputenv("VARNSET_COM3", device.toLocal8Bit());
         nComPortNo = 3;
         const int code = fCommOpen();

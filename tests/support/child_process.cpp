@@ -11,7 +11,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <grp.h>
 #include <poll.h>
+#include <pwd.h>
 #include <spawn.h>
 #include <string>
 #include <sys/prctl.h>
@@ -35,13 +37,16 @@ constexpr int kReportFd = 3;
 constexpr char kReached = '>';
 // Time to start the binary and build the test's state up to the call.
 constexpr int kReachMs = 90000;
-// What of the process's printing a failure message shows.
-constexpr qint64 kConsoleTail = 4000;
+// What of the process's printing a failure message shows at most: bytes
+// from its start, and from its end.
+constexpr qsizetype kConsoleHead = 8000;
+constexpr qsizetype kConsoleTail = 4000;
 
 struct Role {
     bool isChild = false;
     std::string test;
     int call = -1;
+    pid_t parent = 0;
 };
 
 Role readRole()
@@ -55,6 +60,7 @@ Role readRole()
     if (std::sscanf(marker, "%d %d %n", &role.call, &parent, &used) != 2 || used == 0)
         return role;
     role.test = marker + used;
+    role.parent = parent;
     role.isChild = true;
     // A process the test itself starts must not hold the report open (the
     // parent reads it to its end), nor take this process's role.
@@ -62,8 +68,15 @@ Role readRole()
     ::unsetenv(kMarker);
     // A parent killed at its own deadline takes this process with it.
     ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-    if (::getppid() != parent)
+    if (::getppid() != parent) {
+        // Not started by that test process, or that process is gone: a
+        // marker left in the environment by hand, say.
+        std::fprintf(stderr,
+            "varnset_tests: %s is set (\"%s\"), but this process was not started by process %d for that "
+            "test; unset %s to run the tests\n",
+            kMarker, marker, parent, kMarker);
         ::_exit(1);
+    }
     // What it printed so far shows in the parent's message if it is killed.
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     return role;
@@ -161,14 +174,19 @@ int reap(pid_t pid, qint64 ms)
     return status;
 }
 
-QByteArray tailOf(const QString& path)
+// The printing of a process, with what lies between its start and its
+// end left out of a long one (read so, it never takes much memory).
+QByteArray excerptOfFile(const QString& path)
 {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         return {};
-    if (f.size() > kConsoleTail)
-        f.seek(f.size() - kConsoleTail);
-    return f.readAll();
+    constexpr qint64 kWhole = 1 << 20;
+    if (f.size() <= kWhole)
+        return consoleExcerpt(f.readAll());
+    QByteArray start = f.read(kWhole / 2);
+    f.seek(f.size() - kWhole / 2);
+    return consoleExcerpt(start + "\n[... " + QByteArray::number(f.size() - kWhole) + " bytes ...]\n" + f.readAll());
 }
 
 ChildOutcome runElsewhere(const std::string& test, int call, int timeoutMs)
@@ -256,7 +274,7 @@ ChildOutcome runElsewhere(const std::string& test, int call, int timeoutMs)
     // hangs on its way out, is killed.
     outcome.status = reap(pid, ended ? std::max<qint64>(1000, deadline - clock.elapsed()) : 0);
     outcome.finished = ended;
-    outcome.console = tailOf(console);
+    outcome.console = excerptOfFile(console);
     return outcome;
 }
 
@@ -302,5 +320,40 @@ ChildOutcome runInChild(const std::function<QByteArray()>& body, int timeoutMs)
 }
 
 void startCountingChildRuns() { g_calls = 0; }
+
+bool becomeUserNobody()
+{
+    if (::geteuid() == 0) {
+        const passwd* nobody = ::getpwnam("nobody");
+        if (!nobody || ::setgroups(0, nullptr) != 0 || ::setgid(nobody->pw_gid) != 0
+            || ::setuid(nobody->pw_uid) != 0)
+            return false;
+    }
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    // A test process that went before the signal was set again is not
+    // there to send it.
+    return !role().isChild || ::getppid() == role().parent;
+}
+
+QByteArray consoleExcerpt(const QByteArray& printed)
+{
+    // A sanitizer's report is what a failure message must show from its
+    // start; what the process printed before it is left out.
+    qsizetype from = 0;
+    for (const char* report : { "ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error:" }) {
+        const qsizetype at = printed.indexOf(report);
+        if (at >= 0) {
+            from = printed.lastIndexOf('\n', at) + 1;
+            break;
+        }
+    }
+    const auto gap = [](qsizetype bytes) { return "[... " + QByteArray::number(bytes) + " bytes ...]\n"; };
+    const QByteArray before = from > 0 ? gap(from) : QByteArray();
+    const QByteArray rest = printed.mid(from);
+    if (rest.size() <= kConsoleHead + kConsoleTail)
+        return before + rest;
+    return before + rest.left(kConsoleHead) + '\n' + gap(rest.size() - kConsoleHead - kConsoleTail)
+        + rest.right(kConsoleTail);
+}
 
 } // namespace testsupport

@@ -35,7 +35,8 @@ struct ChildOutcome {
     bool ranToItsEnd() const;
     // For a failure message: what the process was doing when it failed or
     // was killed ("timed out in its scenario after 5000 ms", "exit 1 before
-    // its scenario"), with the end of what it printed.
+    // its scenario"), with what it printed: the start and the end of a
+    // long printing.
     QByteArray describe() const;
 };
 
@@ -49,5 +50,17 @@ ChildOutcome runInChild(const std::function<QByteArray()>& body, int timeoutMs =
 // Called as each test starts: a test's calls of runInChild are counted
 // from its start, so that the new process runs the same call.
 void startCountingChildRuns();
+
+// In a scenario: goes on as the user nobody when the process runs as root
+// (root may open any file, a user may not). The kernel clears the
+// parent-death signal on a change of user, so it is set again: the process
+// still goes when the test process does. False if the user could not be
+// changed, or the test process is gone already.
+bool becomeUserNobody();
+
+// What a failure message shows of a process's printing: all of a short
+// one; of a long one its start and its end. A sanitizer's report counts
+// from its first line, where the frames that tell what went wrong stand.
+QByteArray consoleExcerpt(const QByteArray& printed);
 
 } // namespace testsupport
