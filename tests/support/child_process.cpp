@@ -174,6 +174,9 @@ int reap(pid_t pid, qint64 ms)
     return status;
 }
 
+// Stands for what an excerpt leaves out.
+QByteArray gap(qint64 bytes) { return "[... " + QByteArray::number(bytes) + " bytes ...]\n"; }
+
 // The printing of a process, with what lies between its start and its
 // end left out of a long one (read so, it never takes much memory).
 QByteArray excerptOfFile(const QString& path)
@@ -186,7 +189,7 @@ QByteArray excerptOfFile(const QString& path)
         return consoleExcerpt(f.readAll());
     QByteArray start = f.read(kWhole / 2);
     f.seek(f.size() - kWhole / 2);
-    return consoleExcerpt(start + "\n[... " + QByteArray::number(f.size() - kWhole) + " bytes ...]\n" + f.readAll());
+    return consoleExcerpt(start + '\n' + gap(f.size() - kWhole) + f.readAll());
 }
 
 ChildOutcome runElsewhere(const std::string& test, int call, int timeoutMs)
@@ -347,7 +350,6 @@ QByteArray consoleExcerpt(const QByteArray& printed)
             break;
         }
     }
-    const auto gap = [](qsizetype bytes) { return "[... " + QByteArray::number(bytes) + " bytes ...]\n"; };
     const QByteArray before = from > 0 ? gap(from) : QByteArray();
     const QByteArray rest = printed.mid(from);
     if (rest.size() <= kConsoleHead + kConsoleTail)
