@@ -328,8 +328,8 @@ TEST_F(BoxPlacement, AFileDialogWithNoWindowActiveBelongsToTheMainWindow)
     EXPECT_EQ(parent, &main);
 }
 
-// The texts of the buttons that the modal window `show` puts up carries,
-// sorted; the window is closed at once, as by its close button.
+// The texts on the buttons of the modal window that `show` puts up, in
+// sorted order; the window is closed at once, as by its close button.
 static QStringList buttonsShownBy(const std::function<void()>& show)
 {
     QStringList texts;
@@ -358,6 +358,7 @@ static QStringList yesNoCancelBoxButtons()
 // buttons of a message box and the buttons of the file dialogs.
 TEST(QtTexts, MessageBoxesAndFileDialogsSpeakTheProgramsLanguage)
 {
+    // Each list in sorted order, as the buttons are read.
     const struct {
         Language lang;
         QStringList yesNoCancel, ok, open, save;
@@ -370,18 +371,14 @@ TEST(QtTexts, MessageBoxesAndFileDialogsSpeakTheProgramsLanguage)
     };
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    const auto sorted = [](QStringList l) {
-        l.sort();
-        return l;
-    };
     for (const auto& c : cases) {
         setLanguage(c.lang);
         SCOPED_TRACE(int(c.lang));
-        EXPECT_EQ(yesNoCancelBoxButtons(), sorted(c.yesNoCancel));
+        EXPECT_EQ(yesNoCancelBoxButtons(), c.yesNoCancel);
         EXPECT_EQ(buttonsShownBy([] {
             realUiSeam().message(QStringLiteral("!"), QStringLiteral("Error"), MsgIcon::Exclamation, MsgButtons::Ok);
         }),
-            sorted(c.ok));
+            c.ok);
         for (const FileDialogMode mode : { FileDialogMode::Open, FileDialogMode::Save }) {
             FileDialogRequest request;
             request.mode = mode;
@@ -390,7 +387,7 @@ TEST(QtTexts, MessageBoxesAndFileDialogsSpeakTheProgramsLanguage)
             request.initialDir = dir.path();
             const QStringList shown = buttonsShownBy([&] { realUiSeam().fileDialog(request); });
             // The dialog's other buttons are pictures without text.
-            EXPECT_EQ(shown, sorted(mode == FileDialogMode::Open ? c.open : c.save));
+            EXPECT_EQ(shown, mode == FileDialogMode::Open ? c.open : c.save);
         }
     }
     setLanguage(Language::English);
